@@ -1,0 +1,15 @@
+# What `cmake --install` lays down besides the libraries. Nothing in it names the prefix, which may be moved.
+include(CMakePackageConfigHelpers)
+
+install(DIRECTORY platform/ VorlTunnel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILES_MATCHING PATTERN "*.h"
+    PATTERN "Encoder.h" EXCLUDE)
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/VorlTunnel)
+install(EXPORT VorlTunnelTargets NAMESPACE VorlTunnel:: FILE VorlTunnelConfig.cmake DESTINATION ${package_dir})
+write_basic_package_version_file(VorlTunnelConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/VorlTunnelConfigVersion.cmake DESTINATION ${package_dir})
+
+file(RELATIVE_PATH includedir_from_libdir ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
+configure_file(cmake/VorlTunnel.pc.in VorlTunnel.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/VorlTunnel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,32 @@
+# Shared by the scripts: changes to the project's root and offers `need` and `build`.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# need <Debian package>...: installs those that are missing.
+need() {
+    local package missing=() as_root=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "Not a Debian system: assuming that the equivalents of $* are installed." >&2
+        return
+    fi
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# build <preset> [option for cmake --build]...: quiet unless it fails.
+build() {
+    local log
+    need g++ cmake ninja-build
+    echo "Building in build/$1" >&2
+    if ! log=$({ cmake --preset "$1" && cmake --build --preset "$@"; } 2>&1); then
+        echo "$log" >&2
+        return 1
+    fi
+}

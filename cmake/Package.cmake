@@ -3,7 +3,8 @@ include(CMakePackageConfigHelpers)
 
 install(DIRECTORY platform/ VorlTunnel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
     FILES_MATCHING PATTERN "*.h"
-    PATTERN "Encoder.h" EXCLUDE)
+    PATTERN "Encoder.h" EXCLUDE
+    PATTERN "LogRecord.h" EXCLUDE)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/VorlTunnel)
 install(EXPORT VorlTunnelTargets NAMESPACE VorlTunnel:: FILE VorlTunnelConfig.cmake DESTINATION ${package_dir})

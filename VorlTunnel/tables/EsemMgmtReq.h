@@ -18,7 +18,7 @@ public:
         {{10},         {1},       1,       1,      0x7c0000,    56,    1},
     }};
 
-    //                                                         chip types          variantsoffset, width
+    //                                                         chip types          variants offset, width
     VORL_FIELD(U8,  esemType, EsemType,                       {{3, 4, 5, 7, 8, 9}, {0},      0,  3},
                                                               {{10},               {0, 1},   0,  3});
     VORL_FIELD(U8,  esemStamp, EsemStamp,                     {{3, 4, 5, 7, 8, 9}, {0},      3,  8});

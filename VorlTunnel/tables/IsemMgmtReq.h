@@ -18,7 +18,7 @@ public:
         {{10},        {0},       1,       1,      0x1000000,   64,    2},
     }};
 
-    //                                                                 chip types      variantsoffset, width
+    //                                                                 chip types      variants offset, width
     VORL_FIELD(U8,  isemType, IsemType,                               {chips::all,     {0},   0,  3});
     VORL_FIELD(U8,  isemStamp, IsemStamp,                             {chips::jericho, {0},   3,  8});
     VORL_FIELD(U64, isemKey, IsemKey,                                 {chips::arad,    {0},  11, 41},

@@ -22,7 +22,7 @@ public:
         {{10},        {1, 2},    2048,    26,     0x100000,    56,    1},
     }};
 
-    //                                                                         chip types      variantsoffset, width
+    //                                                                         chip types      variants offset, width
     VORL_FIELD(Raw128, eedbBankData, EedbBankData,                            {chips::arad,    {0},   0, 78},
                                                                               {chips::jericho, {0},   0, 88});
     VORL_FIELD(U8,  parity, Parity,                                           {chips::arad,    {0},  78,  3});

@@ -136,10 +136,8 @@ private:
         const Call call{&Self::geometry, operation, chipType_, variant_, field};
         if (traceTally_ != nullptr) {
             ++*traceTally_;
-        } else {
-            Mox::TraceFacility& facility = detail::_defaultTraceHandle().facility();
-            facility.countSteps(1);
-            if (facility.wantsText(detail::traceLevel(operation))) detail::writeTraceLine(call, number);
+        } else if (detail::_defaultTraceHandle().facility().step(detail::traceLevel(operation))) {
+            detail::writeTraceLine(call, number);
         }
         return call;
     }

@@ -18,7 +18,7 @@ public:
         {{10},        {0},       2048,    24,     0x1a100000,  70,    1},
     }};
 
-    //                               chip types      variantsoffset, width
+    //                               chip types      variants offset, width
     VORL_FIELD(U32, action, Action, {chips::arad,    {0},   0, 20},
                                     {chips::jericho, {0},   0, 24});
     VORL_FIELD(U8,  parity, Parity, {chips::arad,    {0},  20,  1});

@@ -18,7 +18,7 @@ public:
         {{10},        {0},       65536,   1,      0x1a000000,  70,    1},
     }};
 
-    //                                                       chip types      variantsoffset, width
+    //                                                       chip types      variants offset, width
     VORL_FIELD(U8,  tcamCpuCmdWr, TcamCpuCmdWr,             {chips::arad,    {0},   0,  1},
                                                             {chips::jericho, {0},   0,  2});
     VORL_FIELD(U8,  tcamCpuCmdRd, TcamCpuCmdRd,             {chips::arad,    {0},   1,  1},

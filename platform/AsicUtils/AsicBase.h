@@ -22,6 +22,8 @@ public:
     virtual S32 sdkDefinedId() const;
     virtual bool compareTo(void* other, U16 length) const;
 
+    U8 chipType() const { return chipType_; }
+
     /// While a tally is set the accessor does not trace, but counts its trace steps there. Whoever sets one
     /// owes the steps to the trace facility.
     void traceTallyIs(U32* tally) { traceTally_ = tally; }

@@ -41,6 +41,12 @@ public:
     U64 counter() const { return counter_.value(); }
     void countSteps(U32 steps) { counter_.add(enabled() ? 2 * steps : steps); }
 
+    /// Counts one step, and tells whether to build its text.
+    bool step(unsigned level) {
+        countSteps(1);
+        return wantsText(level);
+    }
+
 private:
     std::string_view name_;
     Statistic counter_;

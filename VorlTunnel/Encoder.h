@@ -1,8 +1,9 @@
 // What the three encoders share: their trace facility, and the dispatch that makes them fast. Not installed.
 //
-// An encoder is one plain list of setter calls. While nothing traces, encode() runs a copy of that list which
-// was compiled for the very chip type, so placements and checks have folded into constants, and the trace
-// steps are counted locally and added to their facilities once.
+// An encoder is one plain function of trace steps and setter calls. While tracing is off, a copy of it that
+// was compiled for the very chip type runs as a draft: placements and checks have folded into constants, and
+// the buffer and the trace counters are each written once. With tracing on, or if the draft meets a reason to
+// stop, the same function runs step by step.
 #pragma once
 
 #include <array>
@@ -20,26 +21,49 @@ inline const Mox::TraceHandle& _defaultTraceHandle() {
     return handle;
 }
 
-/// Makes an encoder's trace steps or, given a tally, only counts them there.
-class EncoderTrace {
+/// One run of an encoder, as a draft or in earnest.
+class Encoding {
 public:
-    static constexpr unsigned level = 8;
+    Encoding(ChipType chipType, U8* buffer, AsicUtils::Draft* draft)
+        : chipType_(chipType), buffer_(buffer), draft_(draft) {}
 
-    explicit EncoderTrace(U32* tally = nullptr) : tally_(tally) {}
+    ChipType chipType() const { return chipType_; }
+    U32 draftedTraceSteps() const { return draftedTraceSteps_; }
+
+    /// In bytes. Stops if the chip type has no layout.
+    template <class Accessor>
+    U16 entryLength() const {
+        return static_cast<U16>(Accessor::tableWidth(chipType_, 0) * sizeof(U32));
+    }
+
+    template <class Accessor>
+    Accessor accessor(U16 length, U8 variant) const {
+        Accessor accessor(chipType_, buffer_, length, false, variant);
+        accessor.draftIs(draft_);
+        return accessor;
+    }
 
     /// The text is the parts run together: string literals, and numbers in decimal.
     template <class... Parts>
-    void operator()(Parts... parts) const {
-        if (tally_ != nullptr) {
-            ++*tally_;
+    void trace(Parts... parts) {
+        if (draft_ != nullptr) {
+            ++draftedTraceSteps_;
         } else if (_defaultTraceHandle().facility().step(level)) {
-            writeLine(parts...);
+            writeTraceLine(parts...);
         }
     }
 
+    /// To be asked before a stop. A draft says no and is spoiled, so that the stop comes in the earnest run.
+    bool mayStop() const {
+        if (draft_ != nullptr) draft_->spoiled = true;
+        return draft_ == nullptr;
+    }
+
 private:
+    static constexpr unsigned level = 8;
+
     template <class... Parts>
-    [[gnu::cold, gnu::noinline]] static void writeLine(Parts... parts) {
+    [[gnu::cold, gnu::noinline]] static void writeTraceLine(Parts... parts) {
         std::stringstream text;
         text.imbue(std::locale::classic());
         (text << ... << +parts);
@@ -48,72 +72,68 @@ private:
                          __LINE__, "writeToChipFormat");
     }
 
-    U32* tally_;
+    ChipType chipType_;
+    U8* buffer_;
+    AsicUtils::Draft* draft_;
+    U32 draftedTraceSteps_ = 0;
 };
 
-/// `fill(accessor, value)` sets the fields. If it traces, it takes an EncoderTrace as well.
-template <class Accessor, U8 variant, class Value, auto fill>
+template <class Accessor, class Value, void (*encoder)(const Value&, Encoding&)>
 class Encoder {
 public:
-    /// Stops before it has written anything if the chip type has no layout.
     static void encode(const Value& value, ChipType chipType, U8* buffer) {
-        static constexpr auto byChipType = quietEncoders(std::make_integer_sequence<U32, NumberSet::last>());
-        const bool quiet = !accessorFacility().wantsText(Hardware::detail::traceLevel(setter)) &&
-                           !(fillTraces && _defaultTraceHandle().facility().wantsText(EncoderTrace::level));
-        if (quiet && chipType < byChipType.size() && byChipType[chipType] != nullptr) {
-            byChipType[chipType](value, buffer);
-        } else {
-            encodeTracing(value, chipType, buffer);
-        }
+        static constexpr auto byChipType = runners(std::make_integer_sequence<U32, NumberSet::last + 1>());
+        byChipType[std::min<U32>(chipType, NumberSet::last)](value, chipType, buffer);
     }
 
 private:
-    using QuietEncoder = void (*)(const Value&, U8*);
-    static constexpr auto setter = Hardware::detail::Operation::set;
-    static constexpr bool fillTraces = std::is_invocable_v<decltype(fill), Accessor&, Value, EncoderTrace>;
+    using Runner = void (*)(const Value&, ChipType, U8*);
 
-    static Mox::TraceFacility& accessorFacility() {
-        return Hardware::detail::_defaultTraceHandle().facility();
+    /// Null until the first earnest run has made both facilities, which spares each draft their guards.
+    static inline std::atomic<Mox::TraceFacility*> accessorFacility_;
+    static inline std::atomic<Mox::TraceFacility*> encoderFacility_;
+
+    [[gnu::noinline]] static void runInEarnest(const Value& value, ChipType chipType, U8* buffer) {
+        encoderFacility_.store(&_defaultTraceHandle().facility(), std::memory_order_relaxed);
+        accessorFacility_.store(&Hardware::detail::_defaultTraceHandle().facility(),
+                                std::memory_order_release);
+        Encoding encoding(chipType, buffer, nullptr);
+        encoder(Value(value), encoding);  // a copy, in case the buffer overlaps the value
     }
 
-    /// The value is a copy so that the compiler need not fear that the buffer overlaps it.
-    static void run(Value value, ChipType chipType, U8* buffer, U32* accessorTally, U32* encoderTally) {
-        const auto length = static_cast<U16>(Accessor::tableWidth(chipType, 0) * sizeof(U32));
-        Accessor accessor(chipType, buffer, length, false, variant);
-        accessor.traceTallyIs(accessorTally);
-        if constexpr (fillTraces) {
-            fill(accessor, value, EncoderTrace(encoderTally));
-        } else {
-            fill(accessor, value);
+    template <U32 number>
+    [[gnu::flatten]] static void runAsDraft(const Value& value, ChipType, U8* buffer) {
+        constexpr ChipType chipType{number};
+        Mox::TraceFacility* const accessors = accessorFacility_.load(std::memory_order_acquire);
+        Mox::TraceFacility* const encoders = encoderFacility_.load(std::memory_order_relaxed);
+        if (accessors == nullptr || accessors->enabled() || encoders->enabled() ||
+            Mox::coverageStream_ != nullptr) [[unlikely]] {
+            return runInEarnest(value, chipType, buffer);
         }
-    }
 
-    [[gnu::cold, gnu::noinline]] static void encodeTracing(const Value& value, ChipType chipType,
-                                                           U8* buffer) {
-        run(value, chipType, buffer, nullptr, nullptr);
-    }
+        AsicUtils::Draft draft;
+        Encoding encoding(chipType, buffer, &draft);
+        encoder(Value(value), encoding);
+        if (draft.spoiled) [[unlikely]]
+            return runInEarnest(value, chipType, buffer);
 
-    template <U32 chipType>
-    [[gnu::flatten]] static void encodeQuietly(const Value& value, U8* buffer) {
-        U32 accessorSteps = 0;
-        U32 encoderSteps = 0;
-        run(value, ChipType{chipType}, buffer, &accessorSteps, &encoderSteps);
-        accessorFacility().countSteps(accessorSteps);
-        if constexpr (fillTraces) _defaultTraceHandle().facility().countSteps(encoderSteps);
+        draft.commit<Accessor::geometry.words * sizeof(U32)>(buffer);
+        accessors->countSilentSteps(draft.traceSteps);
+        if (encoding.draftedTraceSteps() != 0) encoders->countSilentSteps(encoding.draftedTraceSteps());
     }
 
     template <U32 chipType>
-    static constexpr QuietEncoder quietEncoder() {
-        if constexpr (Accessor::geometry.rows.variantsOn(chipType).contains(variant)) {
-            return &encodeQuietly<chipType>;
+    static constexpr Runner runner() {
+        if constexpr (Accessor::geometry.rows.variantsOn(chipType).contains(0)) {
+            return &runAsDraft<chipType>;
         } else {
-            return nullptr;
+            return &runInEarnest;
         }
     }
 
     template <U32... chipType>
-    static constexpr auto quietEncoders(std::integer_sequence<U32, chipType...>) {
-        return std::array{quietEncoder<chipType>()...};
+    static constexpr auto runners(std::integer_sequence<U32, chipType...>) {
+        return std::array{runner<chipType>()...};
     }
 };
 

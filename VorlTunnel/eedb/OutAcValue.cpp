@@ -10,7 +10,14 @@ namespace {
 
 constexpr U8 acPairVariant = 1;
 
-void fillPair(OutAcBank& bank, const OutAcValue& pair) {
+void encodePair(const OutAcValue& pair, Encoding& encoding) {
+    const U16 dataLen = encoding.entryLength<OutAcBank>();
+    if (dataLen != 3 * sizeof(U32) && encoding.mayStop()) {
+        Mox::stop("dataLen == 3 * sizeof( U32 )", sourceName,
+                  "void Hardware::VorlTunnel::OutAcValue::writeToChipFormat(Hardware::ChipType, "
+                  "Mox::BytePtr) const");
+    }
+    auto bank = encoding.accessor<OutAcBank>(dataLen, acPairVariant);
     const OutAcFormat ac0 = pair.acFormat(true);
     const OutAcFormat ac1 = pair.acFormat(false);
 
@@ -38,13 +45,7 @@ void fillPair(OutAcBank& bank, const OutAcValue& pair) {
 }  // namespace
 
 void OutAcValue::writeToChipFormat(ChipType chipType, Mox::BytePtr dataBuffer) const {
-    const std::size_t dataLen = OutAcBank::tableWidth(chipType, 0) * sizeof(U32);
-    if (dataLen != 3 * sizeof(U32)) {
-        Mox::stop("dataLen == 3 * sizeof( U32 )", sourceName,
-                  "void Hardware::VorlTunnel::OutAcValue::writeToChipFormat(Hardware::ChipType, "
-                  "Mox::BytePtr) const");
-    }
-    Encoder<OutAcBank, acPairVariant, OutAcValue, fillPair>::encode(*this, chipType, dataBuffer);
+    Encoder<OutAcBank, OutAcValue, encodePair>::encode(*this, chipType, dataBuffer);
 }
 
 }  // namespace Hardware::VorlTunnel

@@ -17,22 +17,16 @@ U32 encodeDestIdForFapType(U32 destination, Vorl::FapType fapType) {
     return id.encodedDestId(fapType);
 }
 
-void writeReencodedDestination(LifTable& table, U32 destination) {
-    table.destinationIs(
-        encodeDestIdForFapType(destination, Vorl::chipTypeToFapType(ChipType{table.chipType()})));
-}
-
 // In each of these the order matters: some fields share bits, and the later write stands.
 
-void fillAcP2pToAc(LifTable& table, const AradLifEntry& entry) {
-    const AradLifAcP2pToAc lif(entry);
+void fill(LifTable table, const AradLifAcP2pToAc& lif, Vorl::FapType fapType, const Encoding& encoding) {
     table.typeIs(0);
-    writeReencodedDestination(table, lif.destination());
+    table.destinationIs(encodeDestIdForFapType(lif.destination(), fapType));
     if (table.isDestinationValidValid()) table.destinationValidIs(lif.destinationValid());
     table.vlanEditProfileIs(lif.vlanEditProfile());
     if (table.isOutLifValid()) table.outLifIs(static_cast<U16>(lif.outLif()));
     if (table.isOutLifLsbValid()) {
-        if (lif.outLif() >= 1 << 16) {
+        if (lif.outLif() >= 1 << 16 && encoding.mayStop()) {
             Mox::stop("acP2pToAcLifEntry.outLif() < ( 1 << 16 )", sourceName,
                       "void Hardware::VorlTunnel::AradLifEntry::writeToChipFormat(Hardware::ChipType, "
                       "Mox::BytePtr) const");
@@ -43,8 +37,7 @@ void fillAcP2pToAc(LifTable& table, const AradLifEntry& entry) {
     if (table.isUseInLifValid()) table.useInLifIs(lif.useInLif());
 }
 
-void fillAcMp(LifTable& table, const AradLifEntry& entry) {
-    const AradLifAcMp lif(entry);
+void fill(LifTable table, const AradLifAcMp& lif) {
     table.typeIs(3);
     table.vsiIs(lif.vsi());
     table.ttLearnEnableIs(lif.ttLearnEnable());
@@ -59,8 +52,7 @@ void fillAcMp(LifTable& table, const AradLifEntry& entry) {
     if (table.isUseInLifValid()) table.useInLifIs(lif.useInLif());
 }
 
-void fillAcP2pToPwe(LifTable& table, const AradLifEntry& entry) {
-    const AradLifAcP2pToPwe lif(entry);
+void fill(LifTable table, const AradLifAcP2pToPwe& lif) {
     table.destinationIs(lif.destination());
     table.destinationValidIs(lif.destinationValid());
     table.mplsVcLabelIs(lif.mplsVcLabel());
@@ -80,8 +72,7 @@ void fillAcP2pToPwe(LifTable& table, const AradLifEntry& entry) {
     table.typeIs(1);
 }
 
-void fillPweToP2p(LifTable& table, const AradLifEntry& entry) {
-    const AradLifPweToP2p lif(entry);
+void fill(LifTable table, const AradLifPweToP2p& lif, Vorl::FapType fapType) {
     table.orientationIsHubIs(lif.orientationIsHub());
     table.actionProfileIndexIs(lif.actionProfileIndex());
     table.modelIsPipeIs(lif.modelIsPipe());
@@ -93,7 +84,7 @@ void fillPweToP2p(LifTable& table, const AradLifEntry& entry) {
     table.sysInLifIs(lif.sysInLif());
     table.outLifValueIs(lif.outLifValue());
     table.outLifValidBitIs(lif.outLifValidBit());
-    writeReencodedDestination(table, lif.destination());
+    table.destinationIs(encodeDestIdForFapType(lif.destination(), fapType));
     if (table.isDestinationValidValid()) table.destinationValidIs(lif.destinationValid());
     table.eeiOrOutLifTypeIs(lif.eeiOrOutLifType());
     table.vsiAssignmentModeIs(lif.vsiAssignmentMode());
@@ -103,8 +94,7 @@ void fillPweToP2p(LifTable& table, const AradLifEntry& entry) {
     table.typeIs(0);
 }
 
-void fillLabelProtocolOrLsp(LifTable& table, const AradLifEntry& entry) {
-    const AradLifLabelProtocolOrLsp lif(entry);
+void fill(LifTable table, const AradLifLabelProtocolOrLsp& lif, Vorl::FapType fapType) {
     table.orientationIsHubIs(lif.orientationIsHub());
     table.actionProfileIndexIs(lif.actionProfileIndex());
     table.modelIsPipeIs(lif.modelIsPipe());
@@ -121,7 +111,7 @@ void fillLabelProtocolOrLsp(LifTable& table, const AradLifEntry& entry) {
     if (table.isExpectBosValid()) table.expectBosIs(lif.expectBos());
     if (table.isInLifValidValid()) table.inLifValidIs(lif.inLifValid());
     table.forwardingCodeIs(lif.forwardingCode());
-    writeReencodedDestination(table, lif.destination());
+    table.destinationIs(encodeDestIdForFapType(lif.destination(), fapType));
     table.daNotFoundProfileIs(lif.daNotFoundProfile());
     table.ttLearnEnableIs(lif.ttLearnEnable());
     table.oamLifSetIs(lif.oamLifSet());
@@ -131,8 +121,24 @@ void fillLabelProtocolOrLsp(LifTable& table, const AradLifEntry& entry) {
     table.typeIs(2);
 }
 
-template <U8 variant, auto fill>
-using LifEncoder = Encoder<LifTable, variant, AradLifEntry, fill>;
+void encodeLif(const AradLifEntry& entry, Encoding& encoding) {
+    const Vorl::FapType fapType = Vorl::chipTypeToFapType(encoding.chipType());
+    encoding.trace("AradLifEntry::writeToChipFormat: chipType: ", encoding.chipType(),
+                   ", fapType: ", fapType);
+    const U16 length = encoding.entryLength<LifTable>();
+
+    // Made within each case, where its variant is a constant.
+    const auto table = [&] { return encoding.accessor<LifTable>(length, entry.variant()); };
+    switch (entry.lifType()) {
+        case lifAcP2pToAc: return fill(table(), AradLifAcP2pToAc(entry), fapType, encoding);
+        case lifAcMp: return fill(table(), AradLifAcMp(entry));
+        case lifAcP2pToPwe: return fill(table(), AradLifAcP2pToPwe(entry));
+        case lifLabelPweP2p: return fill(table(), AradLifPweToP2p(entry), fapType);
+        case lifLabelProtocolOrLsp: return fill(table(), AradLifLabelProtocolOrLsp(entry), fapType);
+        default:
+            if (encoding.mayStop()) entry.variant();  // which stops: no other kind has one
+    }
+}
 
 }  // namespace
 
@@ -148,17 +154,7 @@ U8 AradLifEntry::variant() const {
 }
 
 void AradLifEntry::writeToChipFormat(ChipType chipType, Mox::BytePtr dataBuffer) const {
-    const Vorl::FapType fapType = Vorl::chipTypeToFapType(chipType);
-    EncoderTrace()("AradLifEntry::writeToChipFormat: chipType: ", chipType, ", fapType: ", fapType);
-
-    LifTable::tableWidth(chipType, 0);  // a chip type without a layout stops before a kind without one
-    switch (variant()) {
-        case 0: return LifEncoder<0, fillAcP2pToAc>::encode(*this, chipType, dataBuffer);
-        case 1: return LifEncoder<1, fillAcMp>::encode(*this, chipType, dataBuffer);
-        case 2: return LifEncoder<2, fillAcP2pToPwe>::encode(*this, chipType, dataBuffer);
-        case 3: return LifEncoder<3, fillPweToP2p>::encode(*this, chipType, dataBuffer);
-        default: return LifEncoder<4, fillLabelProtocolOrLsp>::encode(*this, chipType, dataBuffer);
-    }
+    Encoder<LifTable, AradLifEntry, encodeLif>::encode(*this, chipType, dataBuffer);
 }
 
 }  // namespace Hardware::VorlTunnel

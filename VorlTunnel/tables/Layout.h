@@ -87,8 +87,10 @@ struct Placement {
     /// The buffer length that reaches the field's last bit.
     constexpr U32 bytesNeeded() const { return (U32{offset} + width + 7) / 8; }
     constexpr U64 maximum() const { return Mox::lowBits(width); }
-    /// Fields of 8, 16 and 32 bits take any value and keep its low bits. All others stop above maximum().
-    constexpr bool checksValue() const { return width != 8 && width != 16 && width != 32; }
+    /// Fields of 8, 16 and 32 bits take any value, and keep its low bits.
+    constexpr bool accepts(U64 value) const {
+        return value <= maximum() || width == 8 || width == 16 || width == 32;
+    }
 };
 
 struct Field {

@@ -6,6 +6,7 @@
 
 #include "AsicUtils/AsicBase.h"
 #include "AsicUtils/BitMovers.h"
+#include "AsicUtils/Draft.h"
 #include "Hardware/ChipType.h"
 
 #include "VorlTunnel/tables/Call.h"
@@ -104,7 +105,11 @@ protected:
         const Call call = traced(Operation::set, &field);
         const Placement& at = withinBuffer(call);
         if constexpr (std::is_integral_v<T>) {
-            if (at.checksValue() && value > at.maximum()) detail::stopOnValue(call, at.maximum());
+            if (draft_ != nullptr) {
+                draft_->spoiled |= !at.accepts(value);
+                return draft_->write(value & at.maximum(), at.width, at.offset);
+            }
+            if (!at.accepts(value)) detail::stopOnValue(call, at.maximum());
         }
         AsicUtils::setBuf(buffer_, len_, reinterpret_cast<const U8*>(&value), sizeof value, at.width,
                           at.offset);
@@ -134,8 +139,8 @@ private:
     /// The trace step with which every operation on an entry begins.
     Call traced(Operation operation, const Field* field, U32 number = 0) const {
         const Call call{&Self::geometry, operation, chipType_, variant_, field};
-        if (traceTally_ != nullptr) {
-            ++*traceTally_;
+        if (draft_ != nullptr) {
+            ++draft_->traceSteps;
         } else if (detail::_defaultTraceHandle().facility().step(detail::traceLevel(operation))) {
             detail::writeTraceLine(call, number);
         }

@@ -5,6 +5,8 @@
 
 namespace AsicUtils {
 
+class Draft;
+
 /// A view over one table entry in a buffer that it borrows.
 class AsicBase {
 public:
@@ -22,11 +24,8 @@ public:
     virtual S32 sdkDefinedId() const;
     virtual bool compareTo(void* other, U16 length) const;
 
-    U8 chipType() const { return chipType_; }
-
-    /// While a tally is set the accessor does not trace, but counts its trace steps there. Whoever sets one
-    /// owes the steps to the trace facility.
-    void traceTallyIs(U32* tally) { traceTally_ = tally; }
+    /// Makes the setters note their work in the draft; see Draft.h. Null, as at the start, ends that.
+    void draftIs(Draft* draft) { draft_ = draft; }
 
 protected:
     /// The two unnamed arguments are options of which this layer has none.
@@ -34,7 +33,7 @@ protected:
         : buffer_(buffer), len_(static_cast<U16>(length)), chipType_(chipType), variant_(variant) {}
 
     U8* buffer_;
-    U32* traceTally_ = nullptr;
+    Draft* draft_ = nullptr;
     U16 len_;
     U8 chipType_;
     U8 variant_;

@@ -34,18 +34,17 @@ public:
         return enabled() && level < levels && level_[level].load(std::memory_order_relaxed);
     }
 
-    /// Whether a line of this level would go anywhere, and so is worth building.
-    bool wantsText(unsigned level) const { return levelEnabled(level) || coverageStream_ != nullptr; }
-
     /// Grows by 1 for each trace step, or by 2 while the general switch is on.
     U64 counter() const { return counter_.value(); }
-    void countSteps(U32 steps) { counter_.add(enabled() ? 2 * steps : steps); }
 
-    /// Counts one step, and tells whether to build its text.
+    /// Counts one step, and tells whether its line would go anywhere and so is worth building.
     bool step(unsigned level) {
-        countSteps(1);
-        return wantsText(level);
+        counter_.add(enabled() ? 2 : 1);
+        return levelEnabled(level) || coverageStream_ != nullptr;
     }
+
+    /// Counts steps that were made while the general switch was off and there was no coverage stream.
+    void countSilentSteps(U32 steps) { counter_.add(steps); }
 
 private:
     std::string_view name_;

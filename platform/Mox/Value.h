@@ -108,7 +108,7 @@ struct Bits {
     template <class Type, class Word>
     static constexpr Type of(Word word) {
         static_assert(first + width <= 8 * sizeof(Word) && width <= 8 * sizeof(Type));
-        return static_cast<Type>(word >> first & lowBits(width));
+        return static_cast<Type>((word & lowBits(width) << first) >> first);
     }
 
     template <class Word, class Type>

@@ -165,13 +165,6 @@ TEST_F(Trace, TheCounterGrowsBy1AStepOrBy2WhileTheFacilityIsOn) {
     EXPECT_EQ(countOfEveryOperation(), 2 * stepsOfEveryOperation);
 }
 
-TEST_F(Trace, ATallyTakesTheStepsInPlaceOfTheFacility) {
-    U32 tally = 0;
-    lif.traceTallyIs(&tally);
-    EXPECT_EQ(countOfEveryOperation(), 0U);
-    EXPECT_EQ(tally, stepsOfEveryOperation);
-}
-
 // CTest gives each test a process of its own, so this also covers the step that creates the facility.
 TEST_F(Trace, NothingAllocatesUnlessALineIsWanted) {
     const auto everything = [&] {

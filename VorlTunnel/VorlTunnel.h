@@ -28,3 +28,11 @@
 #include "VorlTunnel/vlanedit/IvecValues.h"
 #include "VorlTunnel/vlanedit/TagEntities.h"
 #include "VorlTunnel/vlanedit/TpidValues.h"
+
+namespace Hardware::VorlTunnel::detail {
+
+/// A program that finds the library's types only by name would use none of its symbols, and a linker that
+/// drops unneeded libraries would then leave the registry empty.
+[[gnu::used]] inline constexpr Mox::TypeRef keepsLibraryLinked = &Mox::typeOf<LifType>;
+
+}  // namespace Hardware::VorlTunnel::detail

@@ -1,19 +1,18 @@
-// Fills one table entry field by field, and prints its words and its address.
+// The README's example: encodes one LIF entry, reads a field back, and asks where the entry goes.
+#include <VorlTunnel/VorlTunnel.h>
 #include <cstdio>
 
-#include "VorlTunnel/tables/EpniIsidTable.h"
-
 int main() {
-    U8 buffer[4] = {};
-    Hardware::EpniIsidTable entry(Hardware::ChipType{8}, buffer, sizeof buffer, false, 0);
-    entry.isidIs(0xabcdef);
-    entry.parityIs(1);
+    using namespace Hardware;
+    VorlTunnel::AradLifAcMp lif(VorlTunnel::lifAcMp, 0, 0);
+    lif.vsiIs(4001);
 
+    U8 entry[16] = {};
+    lif.writeToChipFormat(ChipType{8}, entry);
+
+    const LifTable table(ChipType{8}, entry, sizeof entry, false, lif.variant());
     U32 address = 0;
-    U8 zero = 0;
-    U8 block = 0;
-    if (!entry.getSchanAddress(address, zero, block, /*identifier=*/0, /*tableEntry=*/5, /*arrayIndex=*/0)) {
-        return 1;
-    }
-    std::printf("word %08x goes to address 0x%x of block %d\n", entry.getAllFields(), address, block);
+    U8 zero = 0, block = 0;
+    table.getSchanAddress(address, zero, block, /*identifier=*/0, /*tableEntry=*/5, /*arrayIndex=*/0);
+    std::printf("vsi %d goes to address 0x%x of block %d\n", table.vsi(), address, block);
 }

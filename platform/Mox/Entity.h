@@ -139,10 +139,6 @@ namespace Mox {
 template <class T>
 using Parameter = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
-// The attributes that the framework gives a type beside its own.
-inline constexpr AttributeId fwkKeyId = 0;
-inline constexpr AttributeId moxHasAttrLogInterfaceId = 154;
-
 /// The name of the type's attribute, or as in "attribute(300)" for a number that it does not have.
 String8 attributeName(const MoxType& type, AttributeId id);
 
@@ -169,7 +165,7 @@ public:
     virtual String8 attributeString(AttributeId id) const { return attributeName(typeOf<Entity>(), id); }
 
     /// Whether an adapter can replicate it; see Replication.h.
-    bool moxHasAttrLogInterface() const { return fwkType().attribute(moxHasAttrLogInterfaceId) != nullptr; }
+    bool moxHasAttrLogInterface() const { return fwkType().isReplicated(); }
 
 private:
     Name name_;

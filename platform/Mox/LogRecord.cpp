@@ -47,10 +47,7 @@ void writeImage(Out& out, const Entity& entity) {
 Ptr<Entity> readImage(In& in) {
     const auto name = in.next<String8>();
     const MoxType* type = findType(name);
-    if (type == nullptr || type->kind != MoxType::Kind::entity ||
-        type->attribute(moxHasAttrLogInterfaceId) == nullptr) {
-        throwRangeException("no such replicated type: " + name);
-    }
+    if (type == nullptr || !type->isReplicated()) throwRangeException("no such replicated type: " + name);
 
     std::vector<GenericValue> arguments;
     for (const MoxType::Parameter& parameter : type->constructorArguments) {

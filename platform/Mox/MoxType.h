@@ -31,6 +31,10 @@ const MoxType& typeOf();
 /// Refers to a type object, wherever that was compiled.
 using TypeRef = const MoxType& (*)();
 
+// The attributes that the framework gives an object beside its own.
+inline constexpr AttributeId fwkKeyId = 0;
+inline constexpr AttributeId moxHasAttrLogInterfaceId = 154;
+
 /// One attribute of a type.
 struct MoxAttr {
     enum Flag : U32 {
@@ -99,6 +103,10 @@ struct MoxType {
     /// The attribute, own or inherited, or null.
     const MoxAttr* attribute(AttributeId id) const;
     const MoxAttr* attribute(std::string_view attributeName) const;
+
+    bool isReplicated() const {
+        return kind == Kind::entity && attribute(moxHasAttrLogInterfaceId) != nullptr;
+    }
 
     /// Makes an entity or other counted object. Raises RangeException for any other type, and for arguments
     /// that are not its constructor's.

@@ -1,0 +1,12 @@
+// The yardsticks for the encoders: no checks, no tracing and no choice of layout. Both write the image of a
+// `lifLabelProtocolOrLsp` entry as chip type 8 wants it.
+#pragma once
+
+#include "Mox/Basics.h"
+
+/// Shifts and masks one field after the other into the entry's words.
+void encodeLspByFields(U64 dword0, U64 dword1, U8* buffer);
+
+/// Clears all the fields' bits at once. The compiler then merges neighbouring fields, which
+/// leaves some twenty instructions.
+void encodeLspMerged(U64 dword0, U64 dword1, U8* buffer);

@@ -1,6 +1,7 @@
 #include "VorlTunnel/lif/FapTypeProperties.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -32,33 +33,32 @@ Mox::Ptr<Properties> withSizes(Mox::Ptr<Properties> properties, const Sizes& siz
     return properties;
 }
 
-/// The checks of one LIF operation, whose stops name it.
-class Checks {
-public:
-    Checks(const Properties& properties, const char* operation)
-        : properties_(properties), operation_(operation) {}
+/// Stops in the name of one of the object's LIF operations.
+[[noreturn]] void stop(const char* expression, const Properties& properties, const char* operation) {
+    const std::string_view type = properties.fwkType().name;
+    char function[160];
+    std::snprintf(function, sizeof function, "%.*s::%s", static_cast<int>(type.size()), type.data(),
+                  operation);
+    Mox::stop(expression, sourceName, function);
+}
 
-    U32 index(AradLifIndex lifIndex) const {
-        if (!lifIndex) stop("!!lifIndex");
-        return lifIndex.index();
-    }
+U32 checkedIndex(const Properties& properties, AradLifIndex lifIndex,
+                 const char* operation = __builtin_FUNCTION()) {
+    if (!lifIndex) stop("!!lifIndex", properties, operation);
+    return lifIndex.index();
+}
 
-    U32 bankSize() const { return divisor(properties_.lifEntriesPerBank(), "lifEntriesPerBank() != 0"); }
-    U32 halfBankSize() const {
-        return divisor(properties_.lifEntriesPerBank() >> 1, "lifEntriesPerBank() >= 2");
-    }
+U32 bankSize(const Properties& properties, const char* operation = __builtin_FUNCTION()) {
+    const U32 size = properties.lifEntriesPerBank();
+    if (size == 0) stop("lifEntriesPerBank() != 0", properties, operation);
+    return size;
+}
 
-private:
-    U32 divisor(U32 number, const char* expression) const {
-        if (number == 0) stop(expression);
-        return number;
-    }
-
-    [[noreturn]] void stop(const char* expression) const { Mox::stop(expression, sourceName, operation_); }
-
-    const Properties& properties_;
-    const char* operation_;
-};
+U32 halfBankSize(const Properties& properties, const char* operation = __builtin_FUNCTION()) {
+    const U32 size = properties.lifEntriesPerBank();
+    if (size < 2) stop("lifEntriesPerBank() >= 2", properties, operation);
+    return size >> 1;
+}
 
 }  // namespace
 
@@ -69,15 +69,13 @@ U32 Properties::lifDnldIndexToLifBank(U32, U32) const { return 0; }
 U32 Properties::lifDnldIndexToLifOffset(U32, U32) const { return 0; }
 
 U8 AradProperties::lifBankFromIndex(AradLifIndex lifIndex) const {
-    const Checks checked(*this, "AradProperties::lifBankFromIndex");
-    const U32 index = checked.index(lifIndex);
-    return static_cast<U8>(static_cast<U32>(lifIndex.startingBank()) + index / checked.bankSize());
+    const U32 index = checkedIndex(*this, lifIndex);
+    return static_cast<U8>(static_cast<U32>(lifIndex.startingBank()) + index / bankSize(*this));
 }
 
 U32 AradProperties::lifOffsetFromIndex(AradLifIndex lifIndex) const {
-    const Checks checked(*this, "AradProperties::lifOffsetFromIndex");
-    const U32 index = checked.index(lifIndex);
-    return index % checked.bankSize();
+    const U32 index = checkedIndex(*this, lifIndex);
+    return index % bankSize(*this);
 }
 
 U32 AradProperties::lifDnldIndexToDmaAddr(U32 dmaAddrBase, U32 dnldIndex, U32 dnldSize, U32 entrySize) const {
@@ -85,26 +83,22 @@ U32 AradProperties::lifDnldIndexToDmaAddr(U32 dmaAddrBase, U32 dnldIndex, U32 dn
 }
 
 U32 AradProperties::lifDnldIndexToLifBank(U32 dnldIndex, U32 dnldSize) const {
-    const Checks checked(*this, "AradProperties::lifDnldIndexToLifBank");
-    return 2 + dnldIndex * dnldSize / checked.bankSize();
+    return 2 + dnldIndex * dnldSize / bankSize(*this);
 }
 
 U32 AradProperties::lifDnldIndexToLifOffset(U32 dnldIndex, U32 dnldSize) const {
-    const Checks checked(*this, "AradProperties::lifDnldIndexToLifOffset");
-    return dnldIndex * dnldSize % checked.bankSize();
+    return dnldIndex * dnldSize % bankSize(*this);
 }
 
 U8 JerichoProperties::lifBankFromIndex(AradLifIndex lifIndex) const {
-    const Checks checked(*this, "JerichoProperties::lifBankFromIndex");
-    const U32 index = checked.index(lifIndex);
-    const U32 pair = static_cast<U32>(lifIndex.startingBank()) + index / checked.bankSize();
+    const U32 index = checkedIndex(*this, lifIndex);
+    const U32 pair = static_cast<U32>(lifIndex.startingBank()) + index / bankSize(*this);
     return static_cast<U8>(2 * pair + (index & 1));
 }
 
 U32 JerichoProperties::lifOffsetFromIndex(AradLifIndex lifIndex) const {
-    const Checks checked(*this, "JerichoProperties::lifOffsetFromIndex");
-    const U32 index = checked.index(lifIndex);
-    return index % checked.bankSize() >> 1;
+    const U32 index = checkedIndex(*this, lifIndex);
+    return index % bankSize(*this) >> 1;
 }
 
 U32 JerichoProperties::lifDnldIndexToDmaAddr(U32 dmaAddrBase, U32 dnldIndex, U32 dnldSize,
@@ -114,13 +108,11 @@ U32 JerichoProperties::lifDnldIndexToDmaAddr(U32 dmaAddrBase, U32 dnldIndex, U32
 }
 
 U32 JerichoProperties::lifDnldIndexToLifBank(U32 dnldIndex, U32 dnldSize) const {
-    const Checks checked(*this, "JerichoProperties::lifDnldIndexToLifBank");
-    return 4 + (dnldIndex & 1) + 2 * (dnldIndex * dnldSize / checked.bankSize());
+    return 4 + (dnldIndex & 1) + 2 * (dnldIndex * dnldSize / bankSize(*this));
 }
 
 U32 JerichoProperties::lifDnldIndexToLifOffset(U32 dnldIndex, U32 dnldSize) const {
-    const Checks checked(*this, "JerichoProperties::lifDnldIndexToLifOffset");
-    return (dnldIndex >> 1) * dnldSize % checked.halfBankSize();
+    return (dnldIndex >> 1) * dnldSize % halfBankSize(*this);
 }
 
 Mox::Ptr<AradProperties> FapTypeProperties::aradPropertiesFactory(Vorl::FapType fapType) {

@@ -34,7 +34,8 @@ private:
     template <class Handlers>
     static void callHandler(PtrInterface::NotifieeConst& observer, const void* key) {
         // An observer of a base type does not have the handlers that a derived type adds.
-        if (auto* handlers = dynamic_cast<Handlers*>(&observer)) Handlers::moxCall(*handlers, key);
+        auto* own = dynamic_cast<typename Handlers::MoxObserver*>(&observer);
+        if (own != nullptr) Handlers::moxCall(*own, key);
     }
 
     Notifier& owner_;

@@ -50,6 +50,7 @@ public:                                             \
     void name##Is(Mox::Parameter<Type> value) { name##_.set(value); }               \
     Type name() const { return name##_.get(); }                                     \
     struct Name##Handlers {                                                         \
+        using MoxObserver = NotifieeConst;                                          \
         virtual void on##Name() {}                                                  \
         static void moxCall(Name##Handlers& self, const void*) { self.on##Name(); } \
                                                                                     \
@@ -110,6 +111,7 @@ public:                                                                         
     using Name##Key = std::remove_cvref_t<KeyParameter>;                                                \
     using Name##Collection = __VA_ARGS__;                                                               \
     struct Name##Handlers {                                                                             \
+        using MoxObserver = NotifieeConst;                                                              \
         virtual void on##Name(KeyParameter) {}                                                          \
         virtual void on##Name##moxImmediate() {}                                                        \
         virtual void on##Name() {}                                                                      \

@@ -33,4 +33,10 @@ HashMapMember* HashMapGeneric::findNextBucket(std::size_t bucket) const {
     return nullptr;
 }
 
+HashMapMember* HashMapGeneric::findFirst() const {
+    HashMapMember* first = findNextBucket(emptyBefore_);
+    if (first != nullptr) emptyBefore_ = bucketOf(first->order_);
+    return first;
+}
+
 }  // namespace Mox

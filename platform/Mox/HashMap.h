@@ -6,6 +6,7 @@
 // lets a walk go on, whatever is inserted or removed meanwhile.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <type_traits>
@@ -63,6 +64,7 @@ protected:
         member->order_ = order;
         member->next_ = std::exchange(*link, member);
         ++size_;
+        emptyBefore_ = std::min(emptyBefore_, bucketOf(order));
     }
 
     /// Hands the map's reference to the caller.
@@ -74,6 +76,7 @@ protected:
     std::size_t bucketOf(U32 order) const { return static_cast<std::size_t>(U64{order} * capacity_ >> 32); }
     /// The first member in that bucket or a later one, or null.
     HashMapMember* findNextBucket(std::size_t bucket) const;
+    HashMapMember* findFirst() const;
 
 private:
     /// Stands in for the buckets until the first member comes, so that an empty map owns no memory.
@@ -82,6 +85,8 @@ private:
     HashMapMember** buckets_ = noBuckets_;
     std::size_t capacity_ = 0;  // the number of buckets: 0 or a power of two
     std::size_t size_ = 0;
+    /// No bucket before this one has a member. It keeps removing begin() over and over from being quadratic.
+    mutable std::size_t emptyBefore_ = 0;
 };
 
 /// Member derives from HashMapMember and gives its key as `fwkKey()`. Key is ordered, and is a number or has
@@ -139,7 +144,7 @@ public:
         Member* member_;
     };
 
-    Iterator begin() const { return {this, static_cast<Member*>(findNextBucket(0))}; }
+    Iterator begin() const { return {this, static_cast<Member*>(findFirst())}; }
     Iterator end() const { return {}; }
     bool contains(const Key& key) const { return locate(key).member() != nullptr; }
 

@@ -19,6 +19,11 @@ void PtrInterface::NotifieeConst::observe(const Notifier* notifier) {
     observed_ = notifier;
 }
 
+void PtrInterface::NotifieeConst::zeroReferencesIs() const noexcept {
+    released_ = true;
+    delete this;
+}
+
 void Notifier::listenerDel(ChangeListener& listener) const { std::erase(listeners_, &listener); }
 
 void Notifier::zeroReferencesIs() const noexcept {
@@ -42,6 +47,7 @@ void Notifier::notify(AttributeId attribute, Handler handler, const void* key) c
 
         NotifieeConst& observer = **next;
         called = observer.ticket_;
+        if (observer.released_) continue;
         const Ptr<NotifieeConst> keptAlive = observer.references() != 0 ? &observer : nullptr;
         try {
             handler(observer, key);

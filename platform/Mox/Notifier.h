@@ -12,7 +12,9 @@
 
 namespace Mox {
 
-/// The base of every observer class; each observed type adds its handlers in `T::NotifieeConst`.
+/// The base of every observer class; each observed type adds its handlers in `T::NotifieeConst`. An observer
+/// is not called once its last Ptr has gone, even if its own destructor makes the change. One that no Ptr
+/// owns must deregister before it does such a thing.
 class PtrInterface::NotifieeConst : public PtrInterface {
 public:
     ~NotifieeConst() override { observe(nullptr); }
@@ -25,11 +27,14 @@ protected:
     const Notifier* observed() const { return observed_; }
     void observe(const Notifier* notifier);
 
+    void zeroReferencesIs() const noexcept override;
+
 private:
     friend Notifier;
 
     const Notifier* observed_ = nullptr;
     U64 ticket_ = 0;  // rises along the notifier's list
+    mutable bool released_ = false;
 };
 
 /// Hears of each change before it is made, also of those that notify no observer.

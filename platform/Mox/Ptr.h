@@ -81,8 +81,13 @@ public:
     }
 
     T* get() const { return object_; }
-    T* operator->() const { return object_; }
-    T& operator*() const { return *object_; }
+    T* operator->() const {
+        // Also keeps GCC from following the null result of a lookup into the member called, and warning
+        // there.
+        if (object_ == nullptr) __builtin_trap();
+        return object_;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return object_ != nullptr; }
 
     /// Hands the reference to the caller, who must give it back with adopt().
@@ -97,7 +102,11 @@ public:
     bool operator==(const Ptr<Other>& other) const {
         return object_ == other.get();
     }
-    bool operator==(const T* other) const { return object_ == other; }
+    template <class Other>
+    bool operator==(const Other* other) const {
+        return object_ == other;
+    }
+    bool operator==(std::nullptr_t) const { return object_ == nullptr; }
 
 private:
     T* object_ = nullptr;

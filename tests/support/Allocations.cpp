@@ -8,18 +8,26 @@ thread_local long long allocations = 0;
 thread_local long long failing = -1;
 }  // namespace
 
-// Weak, because ThreadSanitizer's runtime insists on its own. Tests that count do not run under it.
-[[gnu::weak]] void* operator new(std::size_t size) {
+// ThreadSanitizer's runtime insists on its own operators. Tests that count do not run under it.
+#ifndef VORL_KEEP_OPERATOR_NEW
+void* operator new(std::size_t size) {
     void* memory = allocations++ == failing ? nullptr : std::malloc(size != 0 ? size : 1);
     if (memory == nullptr) throw std::bad_alloc();
     return memory;
 }
-[[gnu::weak]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
     return std::malloc(size != 0 ? size : 1);
 }
-[[gnu::weak]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::weak]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+// AddressSanitizer's array forms would not come through the ones above.
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 int allocationsOf(const std::function<void()>& action) {
     const long long before = allocations;

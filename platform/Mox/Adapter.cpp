@@ -94,7 +94,8 @@ private:
         const bool isDirectory = place.attribute->isDirectory();
         if (!child || (isDirectory && known != children_.end()))
             writeOperation(out, Operation::memberDel, place);
-        if (!child) return void(children_.erase(identity));
+        children_.erase(identity);
+        if (!child) return;
 
         Out operand;
         if (!isDirectory) writeImage(operand, *child);

@@ -17,9 +17,10 @@ public:
     class Selector {
     public:
         template <std::integral Number>
-        Selector(Number id) : id_(static_cast<AttributeId>(id)) {}
-        Selector(std::string_view name) : name_(name), byName_(true) {}
-        Selector(const char* name) : Selector(std::string_view(name)) {}
+        Selector(Number id)
+            : id_(std::in_range<AttributeId>(id) ? static_cast<AttributeId>(id) : ~AttributeId{0}) {}
+        template <std::convertible_to<std::string_view> Text>
+        Selector(const Text& name) : name_(name), byName_(true) {}
 
     private:
         friend GenericIf;

@@ -62,11 +62,12 @@ void Replica::applyRecord(In& record) {
         const Ptr<Entity> announced = readImage(record);
         needEnd(record);
         if (!entity_) entity_ = announced;
-        if (!haveSameTypeAndKey(*entity_, *announced)) throwRangeException("log of another entity");
+        opened_ = haveSameTypeAndKey(*entity_, *announced);
+        if (!opened_) throwRangeException("log of another entity");
         return;
     }
 
-    const GenericIf entity = readPath(record, entity_);
+    const GenericIf entity = readPath(record, opened_ ? entity_ : nullptr);
     const MoxAttr& attribute = readAttribute(record, entity, operation != Operation::scalarIs);
     const bool hasKey = operation == Operation::memberIs || operation == Operation::memberDel;
     const bool hasOperand = operation == Operation::memberIs || operation == Operation::scalarIs;

@@ -19,7 +19,8 @@ public:
     ~Adapter();
 
     /// The first call appends the whole state. Each later one appends the present value of whatever has
-    /// changed since the call before, once, however often it changed.
+    /// changed since the call before, once, however often it changed. If memory runs out, what has been
+    /// appended must still be delivered, and the next call appends the rest.
     void flush(const Ptr<Out>& out);
 
 private:
@@ -45,6 +46,7 @@ private:
     void applyRecord(In& record);
 
     Ptr<Entity> entity_;
+    bool opened_ = false;  // whether the log has said that it is about such an entity
 };
 
 }  // namespace Mox::NboAttrLog

@@ -42,7 +42,8 @@ String8 valueToStrep(const T& value) {
 
 /// Reads one T; the pointer only says which type. A number keeps as many of its low bits as T has.
 template <class T>
-T sequenceToValue(String8::IteratorConst& cursor, const String8::IteratorConst& end, T* = nullptr) {
+[[nodiscard]] T sequenceToValue(String8::IteratorConst& cursor, const String8::IteratorConst& end,
+                                T* = nullptr) {
     if constexpr (ValueType<T> || Enumeration<T>) {
         T value{};
         typeOf<T>().forms.parse(cursor, end, &value);
@@ -53,6 +54,17 @@ T sequenceToValue(String8::IteratorConst& cursor, const String8::IteratorConst& 
         return static_cast<T>(detail::readNumber(cursor, end));
     } else {
         return detail::readQuoted(cursor, end);
+    }
+}
+
+/// The same for the value of an attribute, which any error then names.
+template <class T>
+[[nodiscard]] T deserializeAttr(String8::IteratorConst& cursor, const String8::IteratorConst& end,
+                                const char* attribute) {
+    try {
+        return sequenceToValue<T>(cursor, end);
+    } catch (const RangeException& error) {
+        rethrowFromDeserializeAttr(error, attribute);
     }
 }
 

@@ -29,16 +29,6 @@ private:
 /// The frame around pairs of an attribute's name and its text.
 String8 recordText(const MoxType& type, std::initializer_list<std::pair<const char*, String8>> attributes);
 
-template <class Type>
-void parseAttribute(Type& attribute, const char* name, String8::IteratorConst& cursor,
-                    const String8::IteratorConst& end) {
-    try {
-        attribute = sequenceToValue<Type>(cursor, end);
-    } catch (const RangeException& error) {
-        rethrowFromDeserializeAttr(error, name);
-    }
-}
-
 /// Numbers and strings have the forms that Text.h and NboAttrLog.h give them.
 template <class T>
 struct Forms {
@@ -91,16 +81,20 @@ struct Forms<T> {
 
     static T parse(String8::IteratorConst& cursor, const String8::IteratorConst& end) {
         T value;
+        [[maybe_unused]] const auto parseInto = [&]<class Stored>(Stored attribute) {
+            value.*attribute.member =
+                deserializeAttr<typename Stored::ArgumentType>(cursor, end, attribute.name);
+        };
         if constexpr (hasOwnText) {
             value = T::fromText(readQuoted(cursor, end));
         } else if constexpr (storedCount == 1) {
-            parseAttribute(value.*std::get<0>(stored).member, std::get<0>(stored).name, cursor, end);
+            parseInto(std::get<0>(stored));
         } else {
             RecordReader reader(typeOf<T>(), cursor, end);
             while (const std::optional<String8> name = reader.nextName()) {
                 [[maybe_unused]] const auto parseIfNamed = [&](auto attribute) {
                     if (*name != attribute.name) return false;
-                    parseAttribute(value.*attribute.member, attribute.name, cursor, end);
+                    parseInto(attribute);
                     return true;
                 };
                 if (!withStored([&](auto... each) { return (parseIfNamed(each) || ...); }))

@@ -15,5 +15,9 @@ MOX_VALUE_FUNCTIONS;
 /// Holds any number, and prints in decimal.
 enum FapType : U32 { fapTypeArad = 3, fapTypeJericho = 4 };
 
+inline std::ostream& operator<<(std::ostream& stream, FapType fapType) {
+    return stream << valueToStrep(fapType);
+}
+
 }  // namespace Vorl
 }  // namespace Hardware

@@ -43,10 +43,17 @@ constexpr bool staysWithinLayouts(const Field& field, const Geometry& table) {
     return true;
 }
 
+using FieldNumbers = std::make_integer_sequence<U32, chipField::count>;
+
+template <class Self, U32 number>
+concept HasField = requires {
+    Self::field(FieldTag<number>{});
+};
+
 /// The table's field of that number, or null.
 template <class Self, U32 number>
 constexpr const Field* declaredField() {
-    if constexpr (requires { Self::field(FieldTag<number>{}); }) {
+    if constexpr (HasField<Self, number>) {
         constexpr const Field* field = Self::field(FieldTag<number>{});
         static_assert(fitsEntry(*field, Self::geometry), "a field lies outside its entry");
         static_assert(hasSmallestType(*field), "a field's type is not the smallest that holds it");
@@ -66,17 +73,15 @@ constexpr auto declaredFields(std::integer_sequence<U32, numbers...>) {
 }
 
 template <class Self>
-constexpr auto fieldsByNumber = declaredFields<Self>(std::make_integer_sequence<U32, chipField::count>());
+constexpr auto fieldsByNumber = declaredFields<Self>(FieldNumbers());
 
 /// For each chip type and variant of a table, the bits that belong to some field.
 template <class Self>
 class Masks {
 public:
-    constexpr Masks() {
-        for (const Field* field : fieldsByNumber<Self>) {
-            if (field == nullptr) continue;
-            for (const Placement& at : field->rows) add(at);
-        }
+    template <U32... numbers>
+    constexpr explicit Masks(std::integer_sequence<U32, numbers...>) {
+        (addField<numbers>(), ...);
     }
 
     const U32* of(U32 chipType, U32 variant) const {
@@ -91,6 +96,13 @@ private:
     }
     static constexpr U32 chipTypes = limitOf(&Extent::chips);
     static constexpr U32 variants = limitOf(&Extent::variants);
+
+    template <U32 number>
+    constexpr void addField() {
+        if constexpr (HasField<Self, number>) {
+            for (const Placement& at : declaredField<Self, number>()->rows) add(at);
+        }
+    }
 
     constexpr void add(const Placement& at) {
         for (U32 chipType = 0; chipType < chipTypes; ++chipType) {
@@ -160,7 +172,7 @@ void Table<Self>::setField64(U32 number, U64 value) {
 
 template <class Self>
 void Table<Self>::copyAllFields(void* entry) const {
-    static constexpr Masks<Self> masks;
+    static constexpr Masks<Self> masks{FieldNumbers()};
     constexpr U16 words = Self::geometry.words;
     U32 copy[words];
 

@@ -143,7 +143,7 @@ TEST(LongChain, IsReleasedOnThreadsWithSmallStacks) {
     const auto first = config->request().begin();
     pthread_attr_t smallStack;
     pthread_attr_init(&smallStack);
-    ASSERT_EQ(pthread_attr_setstacksize(&smallStack, 64 * 1024), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&smallStack, 65536), 0);
     const auto release = [](void* last) -> void* {
         *static_cast<Mox::Ptr<TcamSharingConfig>*>(last) = nullptr;
         return nullptr;

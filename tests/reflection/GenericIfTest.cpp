@@ -17,7 +17,6 @@ using namespace Hardware::VorlTunnel;
 using Hardware::Vorl::FapType;
 using Hardware::Vorl::VtAppId;
 using Mox::GenericIf;
-using Mox::GenericValue;
 using Mox::makePtr;
 using Mox::Ptr;
 using Mox::RangeException;

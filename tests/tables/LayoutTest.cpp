@@ -183,7 +183,7 @@ TEST_P(Layouts, AValueTooWideStopsOrLosesItsHighBits) {
         for (const unsigned highBit : {span.width, typeWidth - 1, typeWidth, 63U}) {
             if (highBit < span.width || highBit > 63) continue;
             SCOPED_TRACE("bit " + to_string(highBit));
-            const Bytes before = noise(4U * table.words);
+            const Bytes before = noise(sizeof(U32) * table.words);
             Bytes buffer = before;
             const Accessor accessor = accessorOver(buffer);
 
@@ -200,7 +200,7 @@ TEST_P(Layouts, AValueTooWideStopsOrLosesItsHighBits) {
 }
 
 TEST_P(Layouts, NumbersAndValidityTestsLeadToTheListedNamesAndTypes) {
-    Bytes buffer(4U * table.words);
+    Bytes buffer(sizeof(U32) * table.words);
     TraceCapture trace({"VorlTunnelMetaInfo"}, {8});
     const auto lastSignature = [&] {
         const std::string text = trace.takeTexts().back();
@@ -229,7 +229,7 @@ TEST_P(Layouts, AnyOtherFieldNumberStops) {
         if (std::ranges::count(table.fields, number, &Listing::Field::number) == 0) foreign.push_back(number);
     }
 
-    Bytes buffer(4U * table.words);
+    Bytes buffer(sizeof(U32) * table.words);
     for (const U32 withOrWithoutLayout : {3U, 6U}) {
         const Accessor accessor = table.make(withOrWithoutLayout, 0, buffer);
         for (const U32 number : foreign) {

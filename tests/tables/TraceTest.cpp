@@ -202,13 +202,13 @@ TEST(TraceDeathTest, WorksFromAStaticDestructor) {
                 "VorlTunnelMetaInfo 8 [^\n]*EpniIsidTable::isidIs\\(U32\\) chipType: 9 variant: 0\n");
 }
 
-constexpr unsigned threadCount = 4;
+constexpr std::size_t threadCount = 4;
 
 /// Each thread has three bytes of its own, which share words with its neighbours'.
 void setAndGetInThreads(U32 rounds) {
     Bytes memory(3 * threadCount);
     std::vector<std::jthread> threads;
-    for (unsigned index = 0; index < threadCount; ++index) {
+    for (std::size_t index = 0; index < threadCount; ++index) {
         threads.emplace_back([&memory, rounds, index] {
             EpniIsidTable isid(ChipType{9}, &memory[3 * index], 3, false, 0);
             for (U32 round = 0; round < rounds; ++round) {

@@ -22,8 +22,8 @@ const Fapmask lowMask(0, 0, 0, 1);
 const Fapmask highMask(0, 0, 0, 0x80000000);
 
 template <class T>
-concept Ordered = requires(const T& value) {
-    value < value;
+concept Ordered = requires(const T& a, const T& b) {
+    a < b;
 };
 template <class T>
 concept Hashed = requires(const T& value) {

@@ -2,11 +2,13 @@
 //
 // An encoder is one plain function of trace steps and setter calls. While tracing is off, a copy of it that
 // was compiled for the very chip type runs as a draft: placements and checks have folded into constants, and
-// the buffer and the trace counters are each written once. With tracing on, or if the draft meets a reason to
-// stop, the same function runs step by step.
+// the buffer and the trace counters are each written once. With tracing on, or if the draft meets a value
+// that stops, the same function runs step by step.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <locale>
 #include <sstream>
 #include <utility>
@@ -39,7 +41,7 @@ public:
     template <class Accessor>
     Accessor accessor(U16 length, U8 variant) const {
         Accessor accessor(chipType_, buffer_, length, false, variant);
-        accessor.draftIs(draft_);
+        if (draft_ != nullptr) draft_->attachTo(accessor);
         return accessor;
     }
 

@@ -1,4 +1,7 @@
 // The library's types: their type objects are compiled here, and registered while the library loads.
+#include <algorithm>
+#include <array>
+
 #include "Mox/Describe.h"
 #include "Mox/Registry.h"
 

@@ -1,6 +1,7 @@
 #include "VorlTunnel/lif/AradLifEntry.h"
 
 #include "Hardware/Vorl/DestinationId.h"
+#include "Mox/Stop.h"
 #include "VorlLib/VorlLibCommonUtils.h"
 
 #include "VorlTunnel/Encoder.h"

@@ -1,5 +1,7 @@
 #include "VorlTunnel/lif/AradLifIndex.h"
 
+#include "Mox/Stop.h"
+
 #include "VorlTunnel/lif/FapTypeProperties.h"
 
 namespace Hardware::VorlTunnel {
@@ -12,7 +14,7 @@ U32 AradLifIndex::hwOffset(Vorl::FapType fapType,
     if (startingBank_ == lifBankMax) Mox::stop("startingBank() != lifBankMax_", sourceName, function);
     if (!fapTypeProperties) Mox::stop("fapTypeProperties", sourceName, function);
 
-    // Found through the map, since taking a Ptr would change a count that other threads may share.
+    // Taking a Ptr would change a count, and callers expect this to only read.
     const auto* member = fapTypeProperties->properties().locate(fapType).member();
     if (member == nullptr || !member->value()) {
         Mox::stop("fapTypeProperties->properties( fapType )", sourceName, function);

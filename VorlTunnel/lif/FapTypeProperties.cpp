@@ -1,9 +1,10 @@
 #include "VorlTunnel/lif/FapTypeProperties.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+#include "Mox/Stop.h"
 
 namespace Hardware::VorlTunnel {
 namespace {
@@ -36,10 +37,8 @@ Mox::Ptr<Properties> withSizes(Mox::Ptr<Properties> properties, const Sizes& siz
 /// Stops in the name of one of the object's LIF operations.
 [[noreturn]] void stop(const char* expression, const Properties& properties, const char* operation) {
     const std::string_view type = properties.fwkType().name;
-    char function[160];
-    std::snprintf(function, sizeof function, "%.*s::%s", static_cast<int>(type.size()), type.data(),
-                  operation);
-    Mox::stop(expression, sourceName, function);
+    const Mox::ShortText function("%.*s::%s", static_cast<int>(type.size()), type.data(), operation);
+    Mox::stop(expression, sourceName, function.c_str());
 }
 
 U32 checkedIndex(const Properties& properties, AradLifIndex lifIndex,

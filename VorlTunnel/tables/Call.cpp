@@ -2,30 +2,15 @@
 
 #include <bit>
 #include <cinttypes>
-#include <cstdarg>
-#include <cstdio>
 #include <sstream>
+#include <string>
 
 #include "Mox/Stop.h"
 
 namespace Hardware::detail {
 namespace {
 
-/// A printf text on the stack, since a process that has to stop may have no heap left.
-class Text {
-public:
-    [[gnu::format(printf, 2, 3)]] explicit Text(const char* pattern, ...) {
-        std::va_list arguments;
-        va_start(arguments, pattern);
-        std::vsnprintf(text_, sizeof text_, pattern, arguments);
-        va_end(arguments);
-    }
-
-    const char* c_str() const { return text_; }
-
-private:
-    char text_[160];
-};
+using Text = Mox::ShortText;
 
 const char* typeOfSize(unsigned bytes) {
     if (bytes <= 2) return bytes == 1 ? "U8" : "U16";

@@ -23,6 +23,7 @@ public:
 
     constexpr bool contains(U32 number) const { return (bits_ >> (number < last ? number : last) & 1) != 0; }
     constexpr U32 bits() const { return bits_; }
+    bool operator==(const NumberSet&) const = default;
     constexpr NumberSet operator|(NumberSet other) const { return fromBits(bits_ | other.bits_); }
 
 private:
@@ -44,7 +45,8 @@ inline constexpr NumberSet all = arad | jericho;
 /// For the rows of a table that ignores the variant.
 inline constexpr NumberSet anyVariant = NumberSet::all();
 
-/// Rows that each hold for some chip types in some variants, and never two for the same pair.
+/// Rows that each hold for some chip types in some variants, and never two for the same pair. More
+/// than `capacity` do not compile; raise it when a table needs more.
 template <class Row, std::size_t capacity>
 class Rows {
 public:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 #include "VorlTunnel/tables/AllTables.h"
@@ -43,6 +44,13 @@ constexpr bool staysWithinLayouts(const Field& field, const Geometry& table) {
     return true;
 }
 
+/// A table that ignores the variant has one mask for each chip type, so its fields must ignore it too.
+constexpr bool agreesOnVariants(const Field& field, const Geometry& table) {
+    const bool ignored = table.rows.begin()->variants == anyVariant;
+    return std::all_of(field.rows.begin(), field.rows.end(),
+                       [&](const Placement& at) { return !ignored || at.variants == anyVariant; });
+}
+
 using FieldNumbers = std::make_integer_sequence<U32, chipField::count>;
 
 template <class Self, U32 number>
@@ -60,6 +68,8 @@ constexpr const Field* declaredField() {
         static_assert(neverMeet(field->rows), "two rows of a field meet on a chip type and variant");
         static_assert(staysWithinLayouts(*field, Self::geometry),
                       "a field has a row that the geometry lacks");
+        static_assert(agreesOnVariants(*field, Self::geometry),
+                      "a field heeds a variant that its table ignores");
         return field;
     } else {
         return nullptr;
@@ -92,7 +102,7 @@ private:
     static constexpr U32 limitOf(NumberSet Extent::*column) {
         NumberSet all;
         for (const Extent& extent : Self::geometry.rows) all = all | extent.*column;
-        return all.bits() == anyVariant.bits() ? 1 : static_cast<U32>(std::bit_width(all.bits()));
+        return all == anyVariant ? 1 : static_cast<U32>(std::bit_width(all.bits()));
     }
     static constexpr U32 chipTypes = limitOf(&Extent::chips);
     static constexpr U32 variants = limitOf(&Extent::variants);

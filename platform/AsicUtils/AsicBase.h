@@ -24,10 +24,9 @@ public:
     virtual S32 sdkDefinedId() const;
     virtual bool compareTo(void* other, U16 length) const;
 
-    /// Makes the setters note their work in the draft; see Draft.h. Null, as at the start, ends that.
-    void draftIs(Draft* draft) { draft_ = draft; }
-
 protected:
+    friend class Draft;
+
     /// The two unnamed arguments are options of which this layer has none.
     AsicBase(U8 chipType, U8* buffer, U32 length, bool, U8 variant, U8)
         : buffer_(buffer), len_(static_cast<U16>(length)), chipType_(chipType), variant_(variant) {}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "AsicUtils/AsicBase.h"
 #include "Mox/Basics.h"
 
 namespace AsicUtils {
@@ -18,6 +19,8 @@ public:
     U32 traceSteps = 0;
     /// Whether one of the calls would have stopped.
     bool spoiled = false;
+
+    void attachTo(AsicBase& accessor) { accessor.draft_ = this; }
 
     /// Notes up to 64 bits, which must fit their width. The later of two writes stands.
     void write(U64 value, unsigned width, unsigned offset) {

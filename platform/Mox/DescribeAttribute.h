@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "Mox/Entity.h"
 #include "Mox/Exception.h"

@@ -7,7 +7,7 @@ namespace Mox {
 using Access = MoxAttr::Access;
 
 GenericIf::GenericIf(Ptr<Notifier> object) : object_(std::move(object)) {
-    if (!object_) throwRangeException("null ValidPtr");
+    if (!object_) throwRangeException("no object for generic access");
 }
 
 const MoxAttr& GenericIf::describe(Selector attribute) const {

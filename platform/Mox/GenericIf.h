@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "Mox/GenericValue.h"

@@ -30,7 +30,8 @@ class HashMapMember : public PtrInterface {
     HashMapMember* next_ = nullptr;  // in its bucket; null once it has been removed
 };
 
-/// All of the map that needs no key. It holds one reference to each member.
+/// All of the map that needs no key. It holds one reference to each member. Like the standard maps it keeps
+/// its buckets when members go, so filling it again costs no growth, but a walk passes them all.
 class HashMapGeneric {
 public:
     HashMapGeneric() = default;
@@ -94,7 +95,8 @@ private:
 template <class Key, class Member>
 class HashMap : public HashMapGeneric {
 public:
-    /// Keeps its member alive, and can still be advanced after that member has been removed.
+    /// Keeps its member alive, and can still be advanced after that member has been removed. It does not keep
+    /// the map alive.
     class Iterator {
     public:
         using iterator_category = std::forward_iterator_tag;

@@ -1,6 +1,8 @@
 // The records of the attribute log, as both its ends see them. Private to the framework.
 #pragma once
 
+#include <vector>
+
 #include "Mox/Entity.h"
 #include "Mox/GenericValue.h"
 #include "Mox/NboAttrLog.h"

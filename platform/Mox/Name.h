@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Mox/String8.h"
 
@@ -12,6 +13,7 @@ class Name {
 public:
     Name() = default;
     Name(const char* text) : Name(String8(text)) {}
+    Name(std::string_view text) : Name(String8(text)) {}
     Name(const std::string& text) : Name(String8(text)) {}
     Name(const String8& text);
 

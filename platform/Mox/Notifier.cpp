@@ -38,21 +38,29 @@ void Notifier::zeroReferencesIs() const noexcept {
 // registered when their turn comes. That is a snapshot which needs no memory, so the walk cannot fail after
 // the change has been stored.
 void Notifier::notify(AttributeId attribute, Handler handler, const void* key) const {
+    const auto firstAfter = [this](U64 ticket) {
+        const auto found = std::partition_point(observers_.begin(), observers_.end(),
+                                                [&](auto* observer) { return observer->ticket_ <= ticket; });
+        return found != observers_.end() ? *found : nullptr;
+    };
+
     const Pin pin(*this);
     const U64 lastToCall = lastTicket_;
-    for (U64 called = 0;;) {
-        const auto next = std::partition_point(observers_.begin(), observers_.end(),
-                                               [&](auto* observer) { return observer->ticket_ <= called; });
-        if (next == observers_.end() || (*next)->ticket_ > lastToCall) return;
+    for (U64 ticket = 0;;) {
+        NotifieeConst* observer = firstAfter(ticket);
+        if (observer == nullptr || observer->ticket_ > lastToCall) return;
+        ticket = observer->ticket_;
+        if (observer->released_) continue;
 
-        NotifieeConst& observer = **next;
-        called = observer.ticket_;
-        if (observer.released_) continue;
-        const Ptr<NotifieeConst> keptAlive = observer.references() != 0 ? &observer : nullptr;
+        const Ptr<NotifieeConst> keptAlive = observer->references() != 0 ? observer : nullptr;
         try {
-            handler(observer, key);
+            handler(*observer, key);
         } catch (...) {
-            observer.onNotificationException(attribute);
+            // One that no Ptr owns may have destroyed itself, unless it is still registered.
+            const NotifieeConst* registered = firstAfter(ticket - 1);
+            if (keptAlive || (registered != nullptr && registered->ticket_ == ticket)) {
+                observer->onNotificationException(attribute);
+            }
         }
     }
 }

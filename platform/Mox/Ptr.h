@@ -57,6 +57,12 @@ public:
     virtual ~PtrInterface() = default;
 };
 
+namespace detail {
+[[noreturn, gnu::cold]] void stopOnNullPtr();
+}
+
+/// May be null, and stops if it is followed then. Made from a raw pointer it becomes an owner, so never give
+/// it the address of an object on the stack.
 template <class T>
 class Ptr {
 public:
@@ -84,7 +90,7 @@ public:
     T* operator->() const {
         // Also keeps GCC from following the null result of a lookup into the member called, and warning
         // there.
-        if (object_ == nullptr) __builtin_trap();
+        if (object_ == nullptr) detail::stopOnNullPtr();
         return object_;
     }
     T& operator*() const { return *operator->(); }

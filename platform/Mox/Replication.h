@@ -9,7 +9,8 @@
 
 namespace Mox::NboAttrLog {
 
-/// The source's end of one log. It keeps the entity alive, and tracks what changes in it and its children.
+/// The source's end of one log. It keeps the entity alive, and tracks what changes in it and its children. A
+/// child that has been removed lives on until the next flush.
 class Adapter {
 public:
     /// Raises RangeException for null and for an entity that cannot be replicated.

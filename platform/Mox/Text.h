@@ -5,6 +5,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "Mox/Declaration.h"
 #include "Mox/Exception.h"

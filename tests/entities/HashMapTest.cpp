@@ -155,4 +155,19 @@ TEST(LongChain, IsReleasedOnThreadsWithSmallStacks) {
     EXPECT_EQ(first->references(), 1U);
 }
 
+TEST(EmptiedHashMap, StillLetsAWalkFindWhatComesLater) {
+    Map map;
+    const auto insert = [&](U32 n) { map.insert(map.locate(Key{n, n}), Mox::makePtr<Member>(Key{n, n})); };
+    for (U32 n = 0; n < 1000; ++n) insert(n);
+    Map::Iterator atZero = map.begin();
+    Map::Iterator alsoAtZero = atZero;
+    while (!map.empty()) map.remove(map.locate(*map.begin()));
+    EXPECT_FALSE(++atZero);
+
+    insert(7);
+    ASSERT_TRUE(++alsoAtZero);
+    EXPECT_EQ(alsoAtZero->key.number, 7U);
+    EXPECT_EQ(map.begin(), alsoAtZero);
+}
+
 }  // namespace

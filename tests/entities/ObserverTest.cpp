@@ -193,6 +193,25 @@ TEST(ReleasedObserver, IsNotCalledWhileItIsBeingDestroyed) {
     EXPECT_EQ(sorted(other.heard), (Numbers{0, 1}));
 }
 
+TEST(UnownedObserver, TakesItsExceptionUnlessItHasDestroyedItself) {
+    static std::unique_ptr<LifAppConfig::Notifiee> doomed;
+    struct SelfDestroying : LifAppConfig::Notifiee {
+        void onReqCount(const AradLifEntry&) override {
+            doomed.reset();
+            throw 1;
+        }
+        void onNotificationException(Mox::AttributeId) override { ADD_FAILURE(); }
+    };
+    const auto config = configWith(0);
+    doomed = std::make_unique<SelfDestroying>();
+    doomed->notifierIs(config);
+    CountWatcher onStack(config);
+    onStack.action = [](U32) { throw 2; };
+
+    config->reqCountIs(lif(1), 1);
+    EXPECT_EQ(onStack.exceptions, Ids{259});
+}
+
 TEST(ObserverClass, MayBeAPrivateBase) {
     class Agent : private LifAppConfig::NotifieeConst {
     public:

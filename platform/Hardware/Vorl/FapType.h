@@ -16,7 +16,7 @@ MOX_VALUE_FUNCTIONS;
 enum FapType : U32 { fapTypeArad = 3, fapTypeJericho = 4 };
 
 inline std::ostream& operator<<(std::ostream& stream, FapType fapType) {
-    return stream << valueToStrep(fapType);
+    return stream << Mox::format("%u", fapType);
 }
 
 }  // namespace Vorl

@@ -108,7 +108,7 @@ TEST(Enumerations, ANameMustMatchExactly) {
     EXPECT_EQ(textError<Vt::LifType>(R"('lifAcMp\x00')"), "LifType");
     EXPECT_NE(textError<Vt::LifType>("lifAcMp"), "no error");
     EXPECT_NE(textError<Vt::LifType>("4"), "no error");
-    static_assert(Vt::LifType::lifAcMp == 4 && Vt::lifAcMp == 4);
+    static_assert(Vt::LifType::lifAcMp == 4);
 }
 
 }  // namespace

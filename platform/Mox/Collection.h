@@ -48,8 +48,7 @@ protected:
     /// Neither counts nor notifies.
     Member& insert(Position position, Ptr<Member> member) {
         Member& inserted = *member;
-        const Key key = inserted.fwkKey();
-        willChange(&key);
+        willChange(&inserted.fwkKey());
         map_.insert(position, std::move(member));
         return inserted;
     }
@@ -69,7 +68,7 @@ protected:
 private:
     Ptr<Member> remove(Position position) {
         if (position.member() == nullptr) return nullptr;
-        const Key key = position.member()->fwkKey();
+        const Key& key = position.member()->fwkKey();
         willChange(&key);
         Ptr<Member> member = map_.remove(position);
         count();
@@ -180,8 +179,6 @@ public:
     using Value = Ptr<Child>;
 
     using Base::Base;
-    Directory(const Directory&) = delete;
-    Directory& operator=(const Directory&) = delete;
 
     ~Directory() {
         releaseChildren();

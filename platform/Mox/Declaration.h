@@ -143,4 +143,7 @@ concept Enumeration = std::is_enum_v<T> && requires(T* tag) {
     moxEnumeration(tag);
 };
 
+template <Enumeration E>
+inline constexpr Declared::Enumeration declaredEnumeration = moxEnumeration(static_cast<E*>(nullptr));
+
 }  // namespace Mox

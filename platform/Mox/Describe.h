@@ -53,7 +53,7 @@ constexpr MoxType::Enumerator takeEnumerator(std::string_view& list) {
 
 template <Enumeration E>
 inline constexpr auto enumerators = [] {
-    constexpr std::string_view source = moxEnumeration(static_cast<E*>(nullptr)).enumerators;
+    constexpr std::string_view source = declaredEnumeration<E>.enumerators;
     std::array<MoxType::Enumerator,
                static_cast<std::size_t>(std::count(source.begin(), source.end(), ',')) + 1>
         all{};

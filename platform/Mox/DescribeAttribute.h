@@ -104,7 +104,7 @@ struct CollectionAccess {
     static std::vector<GenericValue> keys(const Notifier& object) {
         std::vector<GenericValue> all;
         for (const auto& each : (static_cast<const T&>(object).*member).map()) {
-            all.push_back(typeOf<Key>().forms.makeCopy(&each.fwkKey()));
+            all.emplace_back(each.fwkKey());
         }
         return all;
     }
@@ -112,7 +112,10 @@ struct CollectionAccess {
 
 template <class T, auto getter>
 constexpr MoxAttr describe(AttributeId id, Declared::Computed<getter> declared) {
-    return {id, declared.name, MoxAttr::computed, typeRef<typename decltype(signatureOf(getter))::Result>()};
+    using Result = std::remove_cvref_t<typename decltype(signatureOf(getter))::Result>;
+    MoxAttr attribute{id, declared.name, MoxAttr::computed, typeRef<Result>()};
+    if constexpr (std::is_base_of_v<Notifier, T>) attribute.access.get = &getThrough<T, getter>;
+    return attribute;
 }
 
 template <class T, auto function>
@@ -177,24 +180,14 @@ template <class T>
 constexpr auto frameworkAttributes() {
     constexpr auto key = [] {
         if constexpr (requires(const T& object) { object.fwkKey(); }) {
-            using Key = std::remove_cvref_t<decltype(std::declval<const T&>().fwkKey())>;
-            return std::tuple(MoxAttr{fwkKeyId,
-                                      "fwkKey",
-                                      MoxAttr::computed,
-                                      &typeOf<Key>,
-                                      nullptr,
-                                      {.get = &getThrough<T, &T::fwkKey>}});
+            return std::tuple(describe<T>(fwkKeyId, Declared::Computed<&T::fwkKey>{fwkKeyName}));
         } else {
             return std::tuple();
         }
     }();
     if constexpr (requires { requires T::moxReplicated; }) {
-        return std::tuple_cat(key, std::tuple(MoxAttr{moxHasAttrLogInterfaceId,
-                                                      "moxHasAttrLogInterface",
-                                                      MoxAttr::computed,
-                                                      &typeOf<bool>,
-                                                      nullptr,
-                                                      {.get = &getThrough<T, &T::moxHasAttrLogInterface>}}));
+        const Declared::Computed<&T::moxHasAttrLogInterface> declared{moxHasAttrLogInterfaceName};
+        return std::tuple_cat(key, std::tuple(describe<T>(moxHasAttrLogInterfaceId, declared)));
     } else {
         return key;
     }

@@ -4,11 +4,11 @@
 
 namespace Mox::detail {
 
-S32 enumeratorOf(const MoxType& type, U32 number, const char* error) {
+S32 enumeratorOf(const MoxType& type, U32 number, const char* scopedName) {
     for (const MoxType::Enumerator& enumerator : type.enumerators) {
         if (enumerator.value == static_cast<S32>(number)) return enumerator.value;
     }
-    throwRangeException(error);
+    throwRangeException(scopedName);
 }
 
 S32 enumeratorOf(const MoxType& type, std::string_view name) {

@@ -17,21 +17,21 @@
     freeFunction constexpr Mox::Declared::Enumeration moxEnumeration(Name*) {                              \
         return {scopedName, #__VA_ARGS__};                                                                 \
     }                                                                                                      \
-    scopedFunction Name Name##Instance(U32 number) { return Mox::enumeratorOf<Name>(number, scopedName); } \
+    scopedFunction Name Name##Instance(U32 number) { return Mox::enumeratorOf<Name>(number); }             \
     scopedFunction Name Name##Instance(const Mox::String8& name) { return Mox::enumeratorOf<Name>(name); } \
     static_assert(sizeof(Name) == 4)
 
 namespace Mox {
 
 namespace detail {
-S32 enumeratorOf(const MoxType& type, U32 number, const char* error);
+S32 enumeratorOf(const MoxType& type, U32 number, const char* scopedName);
 S32 enumeratorOf(const MoxType& type, std::string_view name);
 String8 enumeratorName(const MoxType& type, S32 value, const char* scopedName);
 }  // namespace detail
 
 template <class E>
-E enumeratorOf(U32 number, const char* error) {
-    return static_cast<E>(detail::enumeratorOf(typeOf<E>(), number, error));
+E enumeratorOf(U32 number) {
+    return static_cast<E>(detail::enumeratorOf(typeOf<E>(), number, declaredEnumeration<E>.name));
 }
 
 template <class E>
@@ -42,7 +42,7 @@ E enumeratorOf(std::string_view name) {
 /// The enumerator's name, or as in "LifType(12)" for a number that has none.
 template <Enumeration E>
 String8 stringValue(E value) {
-    return detail::enumeratorName(typeOf<E>(), value, moxEnumeration(&value).name);
+    return detail::enumeratorName(typeOf<E>(), value, declaredEnumeration<E>.name);
 }
 
 template <Enumeration E>

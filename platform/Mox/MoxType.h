@@ -33,7 +33,9 @@ using TypeRef = const MoxType& (*)();
 
 // The attributes that the framework gives an object beside its own.
 inline constexpr AttributeId fwkKeyId = 0;
+inline constexpr char fwkKeyName[] = "fwkKey";
 inline constexpr AttributeId moxHasAttrLogInterfaceId = 154;
+inline constexpr char moxHasAttrLogInterfaceName[] = "moxHasAttrLogInterface";
 
 /// One attribute of a type.
 struct MoxAttr {

@@ -88,8 +88,7 @@ public:
 
     T* get() const { return object_; }
     T* operator->() const {
-        // Also keeps GCC from following the null result of a lookup into the member called, and warning
-        // there.
+        // Without this check GCC follows a lookup's null result into the member called, and warns there.
         if (object_ == nullptr) detail::stopOnNullPtr();
         return object_;
     }

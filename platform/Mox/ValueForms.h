@@ -47,9 +47,7 @@ struct Forms<E> {
         return Mox::enumeratorOf<E>(readQuoted(cursor, end));
     }
     static void write(NboAttrLog::Out& out, E value) { out.write(value); }
-    static E read(NboAttrLog::In& in) {
-        return Mox::enumeratorOf<E>(in.nextU32(), moxEnumeration(static_cast<E*>(nullptr)).name);
-    }
+    static E read(NboAttrLog::In& in) { return Mox::enumeratorOf<E>(in.nextU32()); }
 };
 
 template <ValueType T>

@@ -3,7 +3,8 @@
 // An encoder is one plain function of trace steps and setter calls. While tracing is off, a copy of it that
 // was compiled for the very chip type runs as a draft: placements and checks have folded into constants, and
 // the buffer and the trace counters are each written once. With tracing on, or if the draft meets a value
-// that stops, the same function runs step by step.
+// that stops, the same function runs step by step. Where drafts do not fold (see AsicUtils/Draft.h), one
+// draft takes the chip type at run time and serves them all.
 #pragma once
 
 #include <algorithm>
@@ -34,12 +35,12 @@ public:
 
     /// In bytes. Stops if the chip type has no layout.
     template <class Accessor>
-    U16 entryLength() const {
+    MOX_DRAFT_INLINE U16 entryLength() const {
         return static_cast<U16>(Accessor::tableWidth(chipType_, 0) * sizeof(U32));
     }
 
     template <class Accessor>
-    Accessor accessor(U16 length, U8 variant) const {
+    MOX_DRAFT_INLINE Accessor accessor(U16 length, U8 variant) const {
         Accessor accessor(chipType_, buffer_, length, false, variant);
         if (draft_ != nullptr) draft_->attachTo(accessor);
         return accessor;
@@ -47,7 +48,7 @@ public:
 
     /// The text is the parts run together: string literals, and numbers in decimal.
     template <class... Parts>
-    void trace(Parts... parts) {
+    MOX_DRAFT_INLINE void trace(Parts... parts) {
         if (draft_ != nullptr) {
             ++draftedTraceSteps_;
         } else if (_defaultTraceHandle().facility().step(level)) {
@@ -56,7 +57,7 @@ public:
     }
 
     /// To be asked before a stop. A draft says no and is spoiled, so that the stop comes in the earnest run.
-    bool mayStop() const {
+    MOX_DRAFT_INLINE bool mayStop() const {
         if (draft_ != nullptr) draft_->spoiled = true;
         return draft_ == nullptr;
     }
@@ -103,9 +104,13 @@ private:
         encoder(Value(value), encoding);  // a copy, in case the buffer overlaps the value
     }
 
+    /// Stands for every chip type in a draft that takes its chip type at run time.
+    static constexpr U32 anyChipType = ~U32{0};
+
+    /// For a known chip type, the placements fold into a few instructions once all is inlined.
     template <U32 number>
-    [[gnu::flatten]] static void runAsDraft(const Value& value, ChipType, U8* buffer) {
-        constexpr ChipType chipType{number};
+    static void runAsDraft(const Value& value, ChipType given, U8* buffer) {
+        const ChipType chipType = number == anyChipType ? given : ChipType{number};
         Mox::TraceFacility* const accessors = accessorFacility_.load(std::memory_order_acquire);
         Mox::TraceFacility* const encoders = encoderFacility_.load(std::memory_order_relaxed);
         if (accessors == nullptr || accessors->enabled() || encoders->enabled() ||
@@ -126,10 +131,11 @@ private:
 
     template <U32 chipType>
     static constexpr Runner runner() {
-        if constexpr (Accessor::geometry.rows.variantsOn(chipType).contains(0)) {
-            return &runAsDraft<chipType>;
-        } else {
+        if constexpr (!Accessor::geometry.rows.variantsOn(chipType).contains(0)) {
             return &runInEarnest;
+        } else {
+            constexpr U32 drafted = AsicUtils::draftsFold ? chipType : anyChipType;
+            return &runAsDraft<drafted>;
         }
     }
 

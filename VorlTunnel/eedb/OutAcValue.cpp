@@ -10,7 +10,7 @@ namespace {
 
 constexpr U8 acPairVariant = 1;
 
-void encodePair(const OutAcValue& pair, Encoding& encoding) {
+MOX_DRAFT_INLINE inline void encodePair(const OutAcValue& pair, Encoding& encoding) {
     const U16 dataLen = encoding.entryLength<OutAcBank>();
     if (dataLen != 3 * sizeof(U32) && encoding.mayStop()) {
         Mox::stop("dataLen == 3 * sizeof( U32 )", sourceName,

@@ -11,7 +11,7 @@
 namespace Hardware::VorlTunnel {
 namespace {
 
-U32 encodeDestIdForFapType(U32 destination, Vorl::FapType fapType) {
+MOX_DRAFT_INLINE inline U32 encodeDestIdForFapType(U32 destination, Vorl::FapType fapType) {
     if (fapType == Vorl::fapTypeJericho) return destination;
     Vorl::DestinationId id;
     id.decodeDestId(Vorl::fapTypeJericho, destination);
@@ -20,7 +20,8 @@ U32 encodeDestIdForFapType(U32 destination, Vorl::FapType fapType) {
 
 // In each of these the order matters: some fields share bits, and the later write stands.
 
-void fill(LifTable table, const AradLifAcP2pToAc& lif, Vorl::FapType fapType, const Encoding& encoding) {
+MOX_DRAFT_INLINE inline void fill(LifTable table, const AradLifAcP2pToAc& lif, Vorl::FapType fapType,
+                                  const Encoding& encoding) {
     table.typeIs(0);
     table.destinationIs(encodeDestIdForFapType(lif.destination(), fapType));
     if (table.isDestinationValidValid()) table.destinationValidIs(lif.destinationValid());
@@ -38,7 +39,7 @@ void fill(LifTable table, const AradLifAcP2pToAc& lif, Vorl::FapType fapType, co
     if (table.isUseInLifValid()) table.useInLifIs(lif.useInLif());
 }
 
-void fill(LifTable table, const AradLifAcMp& lif) {
+MOX_DRAFT_INLINE inline void fill(LifTable table, const AradLifAcMp& lif) {
     table.typeIs(3);
     table.vsiIs(lif.vsi());
     table.ttLearnEnableIs(lif.ttLearnEnable());
@@ -53,7 +54,7 @@ void fill(LifTable table, const AradLifAcMp& lif) {
     if (table.isUseInLifValid()) table.useInLifIs(lif.useInLif());
 }
 
-void fill(LifTable table, const AradLifAcP2pToPwe& lif) {
+MOX_DRAFT_INLINE inline void fill(LifTable table, const AradLifAcP2pToPwe& lif) {
     table.destinationIs(lif.destination());
     table.destinationValidIs(lif.destinationValid());
     table.mplsVcLabelIs(lif.mplsVcLabel());
@@ -73,7 +74,7 @@ void fill(LifTable table, const AradLifAcP2pToPwe& lif) {
     table.typeIs(1);
 }
 
-void fill(LifTable table, const AradLifPweToP2p& lif, Vorl::FapType fapType) {
+MOX_DRAFT_INLINE inline void fill(LifTable table, const AradLifPweToP2p& lif, Vorl::FapType fapType) {
     table.orientationIsHubIs(lif.orientationIsHub());
     table.actionProfileIndexIs(lif.actionProfileIndex());
     table.modelIsPipeIs(lif.modelIsPipe());
@@ -95,7 +96,8 @@ void fill(LifTable table, const AradLifPweToP2p& lif, Vorl::FapType fapType) {
     table.typeIs(0);
 }
 
-void fill(LifTable table, const AradLifLabelProtocolOrLsp& lif, Vorl::FapType fapType) {
+MOX_DRAFT_INLINE inline void fill(LifTable table, const AradLifLabelProtocolOrLsp& lif,
+                                  Vorl::FapType fapType) {
     table.orientationIsHubIs(lif.orientationIsHub());
     table.actionProfileIndexIs(lif.actionProfileIndex());
     table.modelIsPipeIs(lif.modelIsPipe());
@@ -122,14 +124,15 @@ void fill(LifTable table, const AradLifLabelProtocolOrLsp& lif, Vorl::FapType fa
     table.typeIs(2);
 }
 
-void encodeLif(const AradLifEntry& entry, Encoding& encoding) {
+MOX_DRAFT_INLINE inline void encodeLif(const AradLifEntry& entry, Encoding& encoding) {
     const Vorl::FapType fapType = Vorl::chipTypeToFapType(encoding.chipType());
     encoding.trace("AradLifEntry::writeToChipFormat: chipType: ", encoding.chipType(),
                    ", fapType: ", fapType);
     const U16 length = encoding.entryLength<LifTable>();
 
     // Made within each case, where its variant is a constant.
-    const auto table = [&] { return encoding.accessor<LifTable>(length, entry.variant()); };
+    const auto table = [&]()
+                           MOX_DRAFT_INLINE { return encoding.accessor<LifTable>(length, entry.variant()); };
     switch (entry.lifType()) {
         case lifAcP2pToAc: return fill(table(), AradLifAcP2pToAc(entry), fapType, encoding);
         case lifAcMp: return fill(table(), AradLifAcMp(entry));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "AsicUtils/Draft.h"
 #include "Mox/Basics.h"
 
 namespace Hardware {
@@ -58,7 +59,7 @@ public:
     constexpr const Row* end() const { return rows_ + size_; }
 
     /// The row that holds, or null. Unrolled, it is a few tests against constants, or none.
-    constexpr const Row* find(U32 chipType, U8 variant) const {
+    MOX_DRAFT_INLINE constexpr const Row* find(U32 chipType, U8 variant) const {
 #pragma GCC unroll 16
         for (const Row& row : rows_) {
             if (row.chips.contains(chipType) && row.variants.contains(variant)) return &row;

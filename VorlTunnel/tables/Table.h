@@ -21,10 +21,10 @@
 ///     isVsiValid()   whether it is present
 ///     vsiOffset()    its lowest bit; stops if it is absent
 #define VORL_FIELD(Type, name, Name, ...)                                                   \
-    void name##Is(Type value) { this->set(name##Field, value); }                            \
+    MOX_DRAFT_INLINE void name##Is(Type value) { this->set(name##Field, value); }           \
     Type name() const { return this->template get<Type>(name##Field); }                     \
-    U16 name##Len() const { return this->len(name##Field); }                                \
-    bool is##Name##Valid() const { return this->valid(name##Field); }                       \
+    MOX_DRAFT_INLINE U16 name##Len() const { return this->len(name##Field); }               \
+    MOX_DRAFT_INLINE bool is##Name##Valid() const { return this->valid(name##Field); }      \
     U16 name##Offset() const { return this->offset(name##Field); }                          \
     static constexpr const Field* field(FieldTag<chipField::name>) { return &name##Field; } \
     static constexpr Field name##Field = {#name, sizeof(Type), {__VA_ARGS__}}
@@ -58,11 +58,11 @@ public:
         return 0;
     }
     /// In 32-bit words.
-    static U16 width(U32 chipType, U8 variant) {
+    MOX_DRAFT_INLINE static U16 width(U32 chipType, U8 variant) {
         extent(Operation::width, chipType, variant);
         return Self::geometry.words;
     }
-    static U16 tableWidth(U32 chipType, U8 variant) { return width(chipType, variant); }
+    MOX_DRAFT_INLINE static U16 tableWidth(U32 chipType, U8 variant) { return width(chipType, variant); }
 
     U32 entries() const override { return entries(chipType_, variant_); }
     U32 arrayElements() const { return arrayElements(chipType_, variant_); }
@@ -101,7 +101,7 @@ public:
 
 protected:
     template <class T>
-    void set(const Field& field, T value) {
+    MOX_DRAFT_INLINE void set(const Field& field, T value) {
         const Call call = traced(Operation::set, &field);
         const Placement& at = withinBuffer(call);
         if constexpr (std::is_integral_v<T>) {
@@ -123,9 +123,9 @@ protected:
         return value;
     }
 
-    U16 len(const Field& field) const { return widthOrZero(traced(Operation::len, &field)); }
+    MOX_DRAFT_INLINE U16 len(const Field& field) const { return widthOrZero(traced(Operation::len, &field)); }
 
-    bool valid(const Field& field) const {
+    MOX_DRAFT_INLINE bool valid(const Field& field) const {
         traced(Operation::valid, &field);
         return len(field) != 0;
     }
@@ -137,7 +137,7 @@ private:
     using Operation = detail::Operation;
 
     /// The trace step with which every operation on an entry begins.
-    Call traced(Operation operation, const Field* field, U32 number = 0) const {
+    MOX_DRAFT_INLINE Call traced(Operation operation, const Field* field, U32 number = 0) const {
         const Call call{&Self::geometry, operation, chipType_, variant_, field};
         if (draft_ != nullptr) {
             ++draft_->traceSteps;
@@ -147,24 +147,24 @@ private:
         return call;
     }
 
-    static const Extent& extent(Operation operation, U32 chipType, U8 variant) {
+    MOX_DRAFT_INLINE static const Extent& extent(Operation operation, U32 chipType, U8 variant) {
         const Extent* found = Self::geometry.rows.find(chipType, variant);
         if (found == nullptr) detail::stopOnLayout({&Self::geometry, operation, chipType, variant});
         return *found;
     }
 
-    static U16 widthOrZero(const Call& call) {
+    MOX_DRAFT_INLINE static U16 widthOrZero(const Call& call) {
         const Placement* at = call.field->rows.find(call.chipType, call.variant);
         return at != nullptr ? at->width : U16{0};
     }
 
-    static const Placement& present(const Call& call) {
+    MOX_DRAFT_INLINE static const Placement& present(const Call& call) {
         const Placement* at = call.field->rows.find(call.chipType, call.variant);
         if (at == nullptr) detail::stopOnAbsentField(call);
         return *at;
     }
 
-    const Placement& withinBuffer(const Call& call) const {
+    MOX_DRAFT_INLINE const Placement& withinBuffer(const Call& call) const {
         const Placement& at = present(call);
         if (len_ < at.bytesNeeded()) detail::stopOnLength(call, at.bytesNeeded());
         return at;

@@ -12,7 +12,7 @@ public:
     CommandWriter(EvecTable& table, Encoding& encoding, bool first)
         : table_(table), encoding_(encoding), first_(first) {}
 
-    void write(EvecFormat command, U8 tpidMask) {
+    MOX_DRAFT_INLINE void write(EvecFormat command, U8 tpidMask) {
         using T = EvecTable;
         encoding_.trace(first_ ? "writeToChipFormat: evec0 : " : "writeToChipFormat: evec1 : ",
                         command.value());
@@ -36,7 +36,7 @@ public:
 private:
     /// The setters are template arguments so that they are inlined like any other call.
     template <auto ofFirst, auto ofSecond>
-    void set(const char* label, U8 value) {
+    MOX_DRAFT_INLINE void set(const char* label, U8 value) {
         encoding_.trace(label, value);
         first_ ? (table_.*ofFirst)(value) : (table_.*ofSecond)(value);
     }
@@ -46,7 +46,7 @@ private:
     bool first_;
 };
 
-void encodePair(const EvecValue& pair, Encoding& encoding) {
+MOX_DRAFT_INLINE inline void encodePair(const EvecValue& pair, Encoding& encoding) {
     encoding.trace("writeToChipFormat: chipType: ", encoding.chipType());
     auto table = encoding.accessor<EvecTable>(encoding.entryLength<EvecTable>(), 0);
     const auto tpidMask = static_cast<U8>(Mox::lowBits(table.entry0InnerTpidIdxLen()));

@@ -7,7 +7,28 @@
 #include "AsicUtils/AsicBase.h"
 #include "Mox/Basics.h"
 
+// Every function that a draft runs through is marked MOX_DRAFT_INLINE. A draft for a known chip type folds
+// into a few instructions only if all of them are inlined into it, so that is forced where it can fold: when
+// optimising, and not under a sanitizer, whose checks on every step keep anything from folding. Elsewhere
+// forcing it would only multiply compile time. (GCC does not tell when it checks for undefined behaviour
+// alone, so that build still forces it.)
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if !defined(__has_feature)
+#define MOX_DRAFT_INLINE __attribute__((always_inline))
+#elif !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer) && \
+    !__has_feature(undefined_behavior_sanitizer)
+#define MOX_DRAFT_INLINE __attribute__((always_inline))
+#endif
+#endif
+
 namespace AsicUtils {
+
+#ifdef MOX_DRAFT_INLINE
+inline constexpr bool draftsFold = true;
+#else
+#define MOX_DRAFT_INLINE
+inline constexpr bool draftsFold = false;
+#endif
 
 /// The setters of an accessor with a draft do not trace, write, or stop on a value, but note here what they
 /// would have done. Whoever made the draft then commits it or, if it is spoiled, drops it and makes the same
@@ -20,10 +41,10 @@ public:
     /// Whether one of the calls would have stopped.
     bool spoiled = false;
 
-    void attachTo(AsicBase& accessor) { accessor.draft_ = this; }
+    MOX_DRAFT_INLINE void attachTo(AsicBase& accessor) { accessor.draft_ = this; }
 
     /// Notes up to 64 bits, which must fit their width. The later of two writes stands.
-    void write(U64 value, unsigned width, unsigned offset) {
+    MOX_DRAFT_INLINE void write(U64 value, unsigned width, unsigned offset) {
         const unsigned shift = offset % 64;
         words_[offset / 64].write(value << shift, Mox::lowBits(width) << shift);
         if (shift + width > 64) {
@@ -33,7 +54,7 @@ public:
 
     /// Writes the noted bits to an entry of `length` bytes, and leaves the others as they are.
     template <std::size_t length>
-    void commit(U8* buffer) const {
+    MOX_DRAFT_INLINE void commit(U8* buffer) const {
         static_assert(length <= sizeof(U64) * wordCount);
 #pragma GCC unroll 4
         for (std::size_t first = 0; first < length; first += sizeof(U64)) {
@@ -53,7 +74,7 @@ private:
         U64 bits = 0;
         U64 written = 0;
 
-        void write(U64 newBits, U64 mask) {
+        MOX_DRAFT_INLINE void write(U64 newBits, U64 mask) {
             // Clearing only what was written before leaves a plain chain of ORs.
             bits = (bits & ~(written & mask)) | newBits;
             written |= mask;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <locale>
 #include <sstream>
+#include <type_traits>
 #include <utility>
 
 #include "VorlTunnel/Basics.h"
@@ -22,6 +23,20 @@ namespace Hardware::VorlTunnel {
 inline const Mox::TraceHandle& _defaultTraceHandle() {
     static const Mox::TraceHandle handle(sourceName, false);
     return handle;
+}
+
+/// Writes string literals as they are, numbers in the stream's base (even those of a character's size), and
+/// anything else, such as a chip type, through its own stream operator.
+template <class... Parts>
+void writeTraceText(std::ostream& text, Parts... parts) {
+    const auto write = [&](auto part) {
+        if constexpr (std::is_arithmetic_v<decltype(part)>) {
+            text << +part;
+        } else {
+            text << part;
+        }
+    };
+    (write(parts), ...);
 }
 
 /// One run of an encoder, as a draft or in earnest.
@@ -46,7 +61,7 @@ public:
         return accessor;
     }
 
-    /// The text is the parts run together: string literals, and numbers in decimal.
+    /// The text is the parts run together, as `writeTraceText` writes them.
     template <class... Parts>
     MOX_DRAFT_INLINE void trace(Parts... parts) {
         if (draft_ != nullptr) {
@@ -69,7 +84,7 @@ private:
     [[gnu::cold, gnu::noinline]] static void writeTraceLine(Parts... parts) {
         std::stringstream text;
         text.imbue(std::locale::classic());
-        (text << ... << +parts);
+        writeTraceText(text, parts...);
         const Mox::TraceFacility& facility = _defaultTraceHandle().facility();
         Mox::traceHelper(facility, "<unknown>", text, level, facility.levelEnabled(level), sourceName,
                          __LINE__, "writeToChipFormat");

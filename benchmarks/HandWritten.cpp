@@ -27,9 +27,11 @@ void encodeLsp(U64 dword0, U64 dword1, U8* buffer) {
     put(low, 11, 0x3, dword0 >> 11 & 0x3);         // tpidProfile
     put(low, 13, 0x3f, dword0 >> 13 & 0x3f);       // cosProfile
     put(low, 19, 0x7fff, dword0 >> 19 & 0x7fff);   // vsi
+    put(low, 32, 0x3, dword0 >> 32 & 0x3);         // vsiMsb, over the top of vsi
     put(low, 34, 0x7, dword0 >> 34 & 0x7);         // serviceType
     put(low, 37, 0x1fff, dword0 >> 37 & 0xfff);    // inRifMsb
     put(low, 50, 0x1, dword0 >> 49 & 0x1);         // inRifValid
+    put(low, 51, 0x1, dword0 >> 54 & 0x1);         // expectBos, which forwardingCode overwrites
     put(low, 51, 0xf, dword0 >> 50 & 0xf);         // forwardingCode
     put(low, 55, 0x3, dword0 >> 55 & 0x3);         // daNotFoundProfile
     put(low, 57, 0x7f, dword0 >> 57 & 0x7f);       // destination, low bits

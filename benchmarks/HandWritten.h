@@ -4,7 +4,8 @@
 
 #include "Mox/Basics.h"
 
-/// Shifts and masks one field after the other into the entry's words.
+/// Shifts and masks one field after the other into the entry's words, in the encoder's order and with all
+/// of its steps, also those whose bits a later step writes again.
 void encodeLspByFields(U64 dword0, U64 dword1, U8* buffer);
 
 /// Clears all the fields' bits at once. The compiler then merges neighbouring fields, which

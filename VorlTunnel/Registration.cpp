@@ -4,7 +4,10 @@
 
 #include "Mox/Registry.h"
 
-#include "VorlTunnel/Types.h"
+#include "VorlTunnel/eedb/Types.h"
+#include "VorlTunnel/lif/Types.h"
+#include "VorlTunnel/lookup/Types.h"
+#include "VorlTunnel/vlanedit/Types.h"
 
 namespace Hardware::VorlTunnel {
 namespace {
@@ -36,14 +39,14 @@ struct AllOf {
     static std::array<Mox::TypeRef, size> typeObjects() {
         std::array<Mox::TypeRef, size> all{};
         auto next = all.begin();
-        for (const std::span<const Mox::TypeRef> types : {Lists::typeObjects()...}) {
+        for (const std::span<const Mox::TypeRef> types : {typeObjectsOf(Lists{})...}) {
             next = std::copy(types.begin(), types.end(), next);
         }
         return all;
     }
 };
 
-using AllTypes = AllOf<LifTypes, EedbTypes, VlanEditTypes, LookupTypes>;
+using AllTypes = AllOf<LifTypes, EedbTypes, VlanEditTypes, LookupTypes, FapMaskTypes>;
 
 // For tools that read the library without loading it. The alignment keeps padding out of the section.
 [[gnu::used, gnu::retain, gnu::section(".mox.type"), gnu::aligned(1)]] constexpr auto typeNames =

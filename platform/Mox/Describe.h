@@ -1,39 +1,18 @@
 // Makes type objects from declarations, at compile time.
 //
-// This is the framework's heavy header. One source file of a library includes it and names the library's
-// types; no other file needs it.
+// This is the framework's heavy header: a file that includes it compiles the type object of every type that
+// the inline code of its other headers names. So a library includes it only in the few files that compile
+// its type objects, each beside the headers of the types that it compiles.
 #pragma once
 
 #include <algorithm>
 #include <array>
 
 #include "Mox/DescribeAttribute.h"
+#include "Mox/TypeName.h"
 #include "Mox/ValueForms.h"
 
 namespace Mox {
-namespace detail {
-
-template <class T>
-constexpr auto typeName() {
-    // Both compilers end the text with "T = <qualified name>]".
-    constexpr std::string_view text = __PRETTY_FUNCTION__;
-    constexpr std::size_t start = text.find("T = ") + 4;
-    return text.substr(start, text.size() - 1 - start);
-}
-
-}  // namespace detail
-
-template <class T>
-inline constexpr std::string_view qualifiedName = detail::typeName<T>();
-template <>
-inline constexpr std::string_view qualifiedName<U8> = "U8";
-template <>
-inline constexpr std::string_view qualifiedName<U16> = "U16";
-template <>
-inline constexpr std::string_view qualifiedName<U32> = "U32";
-template <>
-inline constexpr std::string_view qualifiedName<U64> = "U64";
-
 namespace detail {
 
 /// Takes "name = 12" and any ", " behind it off the front of a list. Anything else does not compile.

@@ -1,0 +1,10 @@
+// Compiles the type objects of the types in eedb/.
+#include "VorlTunnel/eedb/Types.h"
+
+#include "Mox/Describe.h"
+
+namespace Hardware::VorlTunnel {
+
+template std::span<const Mox::TypeRef> typeObjectsOf(EedbTypes);
+
+}  // namespace Hardware::VorlTunnel

@@ -1,0 +1,12 @@
+// Compiles the type objects of the types in lif/.
+#include "VorlTunnel/lif/Types.h"
+
+#include "Mox/Describe.h"
+
+namespace Hardware::VorlTunnel {
+
+template std::span<const Mox::TypeRef> typeObjectsOf(LifTypes);
+
+template std::span<const Mox::TypeRef> typeObjectsOf(FapMaskTypes);
+
+}  // namespace Hardware::VorlTunnel

@@ -1,0 +1,10 @@
+// Compiles the type objects of the types in vlanedit/.
+#include "VorlTunnel/vlanedit/Types.h"
+
+#include "Mox/Describe.h"
+
+namespace Hardware::VorlTunnel {
+
+template std::span<const Mox::TypeRef> typeObjectsOf(VlanEditTypes);
+
+}  // namespace Hardware::VorlTunnel

@@ -1,10 +1,10 @@
 # What `cmake --install` lays down besides the libraries. Nothing in it names the prefix, which may be moved.
 include(CMakePackageConfigHelpers)
 
-install(DIRECTORY platform/ VorlTunnel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    FILES_MATCHING PATTERN "*.h"
-    PATTERN "Encoder.h" EXCLUDE
-    PATTERN "LogRecord.h" EXCLUDE)
+install(DIRECTORY VorlTunnel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+    FILES_MATCHING PATTERN "*.h" PATTERN "Encoder.h" EXCLUDE)
+install(DIRECTORY platform/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${platform_include_subdir}
+    FILES_MATCHING PATTERN "*.h" PATTERN "LogRecord.h" EXCLUDE)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/VorlTunnel)
 install(EXPORT VorlTunnelTargets NAMESPACE VorlTunnel:: FILE VorlTunnelConfig.cmake DESTINATION ${package_dir})

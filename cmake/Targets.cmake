@@ -1,5 +1,9 @@
 # How the project's own libraries and programs are built.
 
+# The platform's folders have generic names, such as Mox, so they install inside the project's own folder.
+# Callers still include its headers by those names, as <Mox/Registry.h>.
+set(platform_include_subdir VorlTunnel/platform)
+
 function(vorl_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wnon-virtual-dtor
@@ -14,7 +18,9 @@ function(vorl_library name include_root)
     target_compile_features(${name} PUBLIC cxx_std_20)
     target_compile_options(${name} PRIVATE -fno-semantic-interposition)
     target_include_directories(${name} PUBLIC
-        $<BUILD_INTERFACE:${include_root}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+        $<BUILD_INTERFACE:${include_root}>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${platform_include_subdir}>)
     # Type objects and trace facilities last as long as the process, so dlclose must not unmap them.
     target_link_options(${name} PRIVATE LINKER:-z,nodelete)
     set_target_properties(${name} PROPERTIES

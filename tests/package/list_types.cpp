@@ -1,5 +1,6 @@
-// Prints the registered types in order. It uses nothing of libVorlTunnel by name, which must not lose it.
-#include <VorlTunnel/VorlTunnel.h>
+// Prints the registered types in order. It includes only a header of the platform and uses nothing of
+// libVorlTunnel, which must stay loaded all the same.
+#include <Mox/Registry.h>
 #include <iostream>
 
 int main() {

@@ -2,7 +2,7 @@
 include(CMakePackageConfigHelpers)
 
 install(DIRECTORY VorlTunnel DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-    FILES_MATCHING PATTERN "*.h" PATTERN "Encoder.h" EXCLUDE)
+    FILES_MATCHING PATTERN "*.h" PATTERN "Encoder.h" EXCLUDE PATTERN "TypeList.h" EXCLUDE PATTERN "Types.h" EXCLUDE)
 install(DIRECTORY platform/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${platform_include_subdir}
     FILES_MATCHING PATTERN "*.h" PATTERN "LogRecord.h" EXCLUDE)
 

@@ -11,6 +11,18 @@
 namespace Hardware::VorlTunnel {
 namespace {
 
+/// The LIF table's variant for a kind of entry.
+MOX_DRAFT_INLINE inline U8 variantOf(LifType lifType) {
+    switch (lifType) {
+        case lifAcP2pToAc: return 0;
+        case lifAcMp: return 1;
+        case lifAcP2pToPwe: return 2;
+        case lifLabelPweP2p: return 3;
+        case lifLabelProtocolOrLsp: return 4;
+        default: Mox::stop("0", sourceName, "U8 Hardware::VorlTunnel::AradLifEntry::variant() const");
+    }
+}
+
 MOX_DRAFT_INLINE inline U32 encodeDestIdForFapType(U32 destination, Vorl::FapType fapType) {
     if (fapType == Vorl::fapTypeJericho) return destination;
     Vorl::DestinationId id;
@@ -131,8 +143,9 @@ MOX_DRAFT_INLINE inline void encodeLif(const AradLifEntry& entry, Encoding& enco
     const U16 length = encoding.entryLength<LifTable>();
 
     // Made within each case, where its variant is a constant.
-    const auto table = [&]()
-                           MOX_DRAFT_INLINE { return encoding.accessor<LifTable>(length, entry.variant()); };
+    const auto table = [&]() MOX_DRAFT_INLINE {
+        return encoding.accessor<LifTable>(length, variantOf(entry.lifType()));
+    };
     switch (entry.lifType()) {
         case lifAcP2pToAc: return fill(table(), AradLifAcP2pToAc(entry), fapType, encoding);
         case lifAcMp: return fill(table(), AradLifAcMp(entry));
@@ -146,16 +159,7 @@ MOX_DRAFT_INLINE inline void encodeLif(const AradLifEntry& entry, Encoding& enco
 
 }  // namespace
 
-U8 AradLifEntry::variant() const {
-    switch (lifType_) {
-        case lifAcP2pToAc: return 0;
-        case lifAcMp: return 1;
-        case lifAcP2pToPwe: return 2;
-        case lifLabelPweP2p: return 3;
-        case lifLabelProtocolOrLsp: return 4;
-        default: Mox::stop("0", sourceName, "U8 Hardware::VorlTunnel::AradLifEntry::variant() const");
-    }
-}
+U8 AradLifEntry::variant() const { return variantOf(lifType_); }
 
 void AradLifEntry::writeToChipFormat(ChipType chipType, Mox::BytePtr dataBuffer) const {
     Encoder<LifTable, AradLifEntry, encodeLif>::encode(*this, chipType, dataBuffer);

@@ -8,6 +8,6 @@
 /// of its steps, also those whose bits a later step writes again.
 void encodeLspByFields(U64 dword0, U64 dword1, U8* buffer);
 
-/// Clears all the fields' bits at once. The compiler then merges neighbouring fields, which
-/// leaves some twenty instructions.
+/// Clears all the fields' bits at once, and so leaves out the steps whose bits a later one writes again.
+/// The compiler then merges neighbouring fields, which leaves some twenty instructions.
 void encodeLspMerged(U64 dword0, U64 dword1, U8* buffer);

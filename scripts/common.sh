@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # need <Debian package>...: installs those that are missing, as root or through sudo. Without either, it names
 # them in a command for root to run, and stops.
 need() {
-    local package missing=() as_root=()
+    local package missing=() as_root=() log
     if ! command -v dpkg-query >/dev/null; then
         echo "Not a Debian system: assuming that the equivalents of $* are installed." >&2
         return
@@ -24,8 +24,11 @@ need() {
     fi
     echo "Installing ${missing[*]}" >&2
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    if ! log=$("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y \
+        --no-install-recommends "${missing[@]}" 2>&1); then
+        echo "$log" >&2
+        return 1
+    fi
 }
 
 # build <preset> [option for cmake --build]...: quiet unless it fails.

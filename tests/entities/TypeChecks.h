@@ -80,7 +80,8 @@ SCALAR(tcamEntriesPerBank, TcamEntriesPerBank);
 }  // namespace is
 
 // Not a template, so that the many instances of the checks compile quickly.
-[[gnu::noinline]] void expect(bool holds, const char* what, AttributeId id, const Mox::Notifier& object) {
+[[gnu::noinline]] inline void expect(bool holds, const char* what, AttributeId id,
+                                     const Mox::Notifier& object) {
     EXPECT_TRUE(holds) << what << " fails for attribute " << id << " of " << object.fwkType().name;
 }
 #define CHECK(...) expect(__VA_ARGS__, #__VA_ARGS__, id, object)
@@ -156,7 +157,7 @@ void checkDirectory(const Ptr<T>& pointer, AttributeId id, std::type_identity_t<
 
 using Texts = std::initializer_list<const char*>;
 
-void checkEntity(const Mox::Entity& entity, const char* name, Texts attributes) {
+inline void checkEntity(const Mox::Entity& entity, const char* name, Texts attributes) {
     SCOPED_TRACE(std::string(entity.fwkType().name));
     EXPECT_STREQ(entity.name().c_str(), name);
     EXPECT_EQ(entity.parent(), nullptr);
@@ -199,7 +200,7 @@ constexpr bool decrements = requires(T entity, Key key) {
     entity.reqCountDec(key, 1U);
 };
 
-const Plovit::Fapmask noFaps(0, 0, 0, 0);
-const Plovit::Fapmask someFaps(1, 2, 3, 4);
+inline const Plovit::Fapmask noFaps(0, 0, 0, 0);
+inline const Plovit::Fapmask someFaps(1, 2, 3, 4);
 
 }  // namespace

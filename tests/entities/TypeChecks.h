@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Plovit/Fapmask.h"
+
 #include "Watchers.h"
 
 namespace {

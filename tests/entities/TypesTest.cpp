@@ -1,13 +1,10 @@
-// Each type of lif/, eedb/ and lookup/ for what is its own: its names, attribute numbers, handlers and
-// defaults.
+// Each type of lif/ and eedb/ for what is its own: its names, attribute numbers, handlers and defaults.
 #include <gtest/gtest.h>
 
 #include "VorlTunnel/eedb/OutAcEntities.h"
 #include "VorlTunnel/lif/FapTypeProperties.h"
 #include "VorlTunnel/lif/TapAggNormalFapMask.h"
 #include "VorlTunnel/lif/VorlTunnelCommonSmData.h"
-#include "VorlTunnel/lookup/TcamSharingEntities.h"
-#include "VorlTunnel/lookup/TunnelEntities.h"
 
 #include "TypeChecks.h"
 

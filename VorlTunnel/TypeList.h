@@ -6,24 +6,28 @@
 
 #include <array>
 #include <span>
-#include <string_view>
 
 #include "Mox/MoxType.h"
-#include "Mox/TypeName.h"
 
 namespace Hardware::VorlTunnel {
 
 template <class... Types>
 struct TypeList {
-    static constexpr std::array<std::string_view, sizeof...(Types)> names = {Mox::qualifiedName<Types>...};
+    /// Where Mox/Describe.h is not included, this only refers to the type objects.
+    static constexpr std::array<Mox::TypeRef, sizeof...(Types)> typeObjects = {&Mox::typeOf<Types>...};
 };
 
-/// The type objects of a list, in its order. Where Mox/Describe.h is included, as in each folder's Types.cpp,
-/// this compiles them; elsewhere it only refers to them.
+/// The types of both lists, in order.
+template <class... First, class... Second>
+constexpr TypeList<First..., Second...> operator+(TypeList<First...>, TypeList<Second...>) {
+    return {};
+}
+
+/// Instantiated in each folder's Types.cpp, beside Mox/Describe.h, so that the list's type objects are
+/// compiled there.
 template <class... Types>
-std::span<const Mox::TypeRef> typeObjectsOf(TypeList<Types...>) {
-    static constexpr std::array<Mox::TypeRef, sizeof...(Types)> types = {&Mox::typeOf<Types>...};
-    return types;
+std::span<const Mox::TypeRef> compileTypeObjects(TypeList<Types...>) {
+    return TypeList<Types...>::typeObjects;
 }
 
 }  // namespace Hardware::VorlTunnel

@@ -5,6 +5,6 @@
 
 namespace Hardware::VorlTunnel {
 
-template std::span<const Mox::TypeRef> typeObjectsOf(EedbTypes);
+template std::span<const Mox::TypeRef> compileTypeObjects(EedbTypes);
 
 }  // namespace Hardware::VorlTunnel

@@ -5,8 +5,8 @@
 
 namespace Hardware::VorlTunnel {
 
-template std::span<const Mox::TypeRef> typeObjectsOf(LifTypes);
+template std::span<const Mox::TypeRef> compileTypeObjects(LifTypes);
 
-template std::span<const Mox::TypeRef> typeObjectsOf(FapMaskTypes);
+template std::span<const Mox::TypeRef> compileTypeObjects(FapMaskTypes);
 
 }  // namespace Hardware::VorlTunnel

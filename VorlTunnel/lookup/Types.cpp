@@ -5,6 +5,6 @@
 
 namespace Hardware::VorlTunnel {
 
-template std::span<const Mox::TypeRef> typeObjectsOf(LookupTypes);
+template std::span<const Mox::TypeRef> compileTypeObjects(LookupTypes);
 
 }  // namespace Hardware::VorlTunnel

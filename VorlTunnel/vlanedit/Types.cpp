@@ -5,6 +5,6 @@
 
 namespace Hardware::VorlTunnel {
 
-template std::span<const Mox::TypeRef> typeObjectsOf(VlanEditTypes);
+template std::span<const Mox::TypeRef> compileTypeObjects(VlanEditTypes);
 
 }  // namespace Hardware::VorlTunnel
